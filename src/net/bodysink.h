@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "net/urlrequest.h"
+
+#include <QString>
+#include <optional>
+
+// Where the body of the final reply goes while it is read: into
+// `response.body` (cut at the request's markers unless it is compressed) or
+// into a part file. Applies the request's size limits before, while and
+// after reading.
+namespace phodex {
+
+class PartFile;
+
+class BodySink {
+public:
+    enum class Take { More, Ended, Failed };
+
+    BodySink(const CUrlRequest& request, CUrlResponse& response, PartFile* file);
+
+    // The reply headers are complete. False to fail before any body byte.
+    bool begin(std::optional<quint64> contentLength);
+    Take take(const char* data, qsizetype size);
+    // The body is complete: the size checks on the whole of it.
+    bool finish();
+
+    qint64 size() const;
+    const QString& failure() const { return m_failure; }
+
+private:
+    bool withinLimits(quint64 size, bool complete, bool memoryCap);
+    Take takeInMemory(const char* data, qsizetype size);
+
+    const CUrlRequest& m_request;
+    CUrlResponse& m_response;
+    PartFile* m_file;
+    bool m_cutMarkers = false;
+    QString m_failure;
+};
+
+} // namespace phodex
