@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#include "browserworld.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    // Chromium reads its switches when the first profile is made; they and
+    // the platform must be in place before the application object.
+    phodex::test::BrowserWorld::setUpProcess();
+    QApplication app(argc, argv);
+    const int result = RUN_ALL_TESTS();
+    phodex::test::BrowserWorld::tearDownProcess();
+    return result;
+}
