@@ -5,6 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#ifdef __SANITIZE_ADDRESS__
+extern "C" const char* __asan_default_options() {
+    return phodex::test::kEngineAsanOptions;
+}
+extern "C" const char* __lsan_default_suppressions() {
+    return phodex::test::kEngineLeaks;
+}
+#endif
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     // Chromium reads its switches when the first profile is made; they and
