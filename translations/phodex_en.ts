@@ -747,6 +747,10 @@ When it has started, enter an album address or a QQ number and click &quot;Get a
         <source>写入文件失败: %1</source>
         <translation>Writing the file failed: %1</translation>
     </message>
+    <message>
+        <source>拒绝连接本机或内网地址 %1</source>
+        <translation>Refused to connect to an address of this machine or its network: %1</translation>
+    </message>
 </context>
 <context>
     <name>phodex::OptionItems</name>

@@ -25,6 +25,18 @@ QString HostAndPort(const QString& host, const QString& port) {
     return port.isEmpty() ? host : host + u':' + port;
 }
 
+// The browser's command line can be read by every user of the machine, and
+// Chromium asks for proxy credentials itself: the user name and password of
+// a proxy address stay out of it.
+QString WithoutCredentials(const QString& proxy) {
+    const qsizetype at = proxy.lastIndexOf(u'@');
+    if (at < 0)
+        return proxy;
+    const qsizetype scheme = proxy.indexOf(QStringLiteral("://"));
+    const qsizetype userStart = scheme >= 0 && scheme < at ? scheme + 3 : 0;
+    return proxy.left(userStart) + proxy.mid(at + 1);
+}
+
 } // namespace
 
 QString HostResolverRule(const QString& connectTo) {
@@ -49,7 +61,7 @@ QStringList ChromiumSwitchesFor(const NetConfig& config) {
     if (config.proxy && config.proxy->isEmpty())
         switches << QStringLiteral("--no-proxy-server");
     else if (config.proxy)
-        switches << QStringLiteral("--proxy-server=") + *config.proxy;
+        switches << QStringLiteral("--proxy-server=") + WithoutCredentials(*config.proxy);
     return switches;
 }
 

@@ -2,7 +2,9 @@
 #include "cli/netsetup.h"
 
 #include "cli/context.h"
+#include "cli/output.h"
 #include "net/cookiejar.h"
+#include "net/cookiestore.h"
 #include "net/netconfig.h"
 
 #include <QDir>
@@ -18,10 +20,23 @@ bool setUpCookies(const CliContext& context, QString& error) {
         return false;
     }
     const QString import = context.options.value(QStringLiteral("cookies"));
-    if (!import.isEmpty() && jar.importNetscape(import) < 0) {
+    if (import.isEmpty())
+        return true;
+    int notKept = 0;
+    const int added = jar.importNetscape(import, &notKept);
+    if (added < 0) {
         error = QStringLiteral("cannot read the cookies file %1").arg(import);
         return false;
     }
+    if (notKept > 0)
+        printError(QStringLiteral("%1: %2 cookies taken, %3 not kept (at most %4 cookies a site, "
+                                  "%5 in all, %6 bytes each)")
+                       .arg(import)
+                       .arg(added)
+                       .arg(notKept)
+                       .arg(kMaxCookiesPerDomain)
+                       .arg(kMaxCookies)
+                       .arg(kMaxCookieBytes));
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace phodex {
@@ -46,11 +47,14 @@ public:
             if (m_stop.load())
                 return;
             clearWriteFailure();
+            clearRefusedPlace();
             const bool saved = DownloadPicture(m_list, index, m_params, &m_stop);
             const qint64 bytes =
                 saved ? QFileInfo(m_list.folder + m_list.names.at(index)).size() : 0;
-            if (!saved)
+            if (!saved) {
                 keepWriteFailure(LastWriteFailure());
+                keepRefusedPlace(LastRefusedPlace());
+            }
             // A transfer the stop ended is a stopped download even when it
             // was the last one: the watcher may see the count complete first.
             if (!saved && m_stop.load())
@@ -85,6 +89,11 @@ public:
         return m_writeFailure;
     }
     bool cancelled() const { return m_cancelled.load(); }
+    // The refused places reported since the last call.
+    QStringList takeRefusedPlaces() {
+        std::lock_guard lock(m_mutex);
+        return std::exchange(m_refusedPlaces, {});
+    }
 
 private:
     // The first one is enough: a full or read-only folder fails every
@@ -93,6 +102,12 @@ private:
         std::lock_guard lock(m_mutex);
         if (m_writeFailure.isEmpty())
             m_writeFailure = failure;
+    }
+    void keepRefusedPlace(const QString& place) {
+        if (place.isEmpty())
+            return;
+        std::lock_guard lock(m_mutex);
+        m_refusedPlaces.append(place);
     }
     void finish(bool saved, qint64 bytes) {
         {
@@ -116,6 +131,7 @@ private:
     int m_saved = 0;
     qint64 m_bytes = 0;
     QString m_writeFailure;
+    QStringList m_refusedPlaces;
 };
 
 // Shows progress until every picture is done or a stop is seen.
@@ -125,6 +141,9 @@ bool WatchProgress(WorkQueue& queue, std::atomic<bool>& stop, JobObserver& obser
         if (stop.load())
             return true;
         const WorkQueue::Count count = queue.waitForChange(shown);
+        // Said on the manager's thread: the observer is not the workers'.
+        for (const QString& place : queue.takeRefusedPlaces())
+            observer.statusLine(RefusedPlaceText(place));
         if (count.done != shown) {
             shown = count.done;
             observer.progress(count.done, queue.total(), count.bytes);

@@ -4,10 +4,12 @@
 #include "core/addressclass.h"
 #include "core/seams/jobobserver.h"
 #include "core/seams/userprompt.h"
+#include "core/webaddress.h"
 #include "download/sanitizename.h"
 #include "jobs/dispatch.h"
 #include "jobs/listjobcontext.h"
 #include "net/cancel.h"
+#include "net/connectpolicy.h"
 #include "settings/extension.h"
 #include "text/componentlimit.h"
 
@@ -108,6 +110,8 @@ void ListJob::body(const ListJobRequest& request) {
     s.setOwnerFolder({});
     s.setSubFolder({});
     s.setAddressText(request.address);
+    // The user chose this host: a gallery on their own network may be listed.
+    TrustTypedHost(QUrl(WithWebScheme(request.address.trimmed())).host(QUrl::FullyEncoded));
     ListJobResult result;
     if (request.address.isEmpty()) {
         m_env.prompt.information(QCoreApplication::translate("phodex::Jobs", kNoAddress));

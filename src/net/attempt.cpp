@@ -6,7 +6,6 @@
 #include "net/curlhandle.h"
 #include "net/failure.h"
 #include "net/hop.h"
-#include "net/thismachine.h"
 
 #include <QCoreApplication>
 
@@ -28,14 +27,23 @@ std::optional<Hop::Target> firstTarget(const CUrlRequest& request) {
     return Hop::Target{url, request.verb.toUtf8(), request.postData};
 }
 
+// The caller's header lines were written for the first host: a redirect to
+// another host, or down from https to plain http, must not carry them on.
+bool keepsCallerHeaders(const Hop::Target& from, const QUrl& to) {
+    return from.callerHeaders &&
+           from.url.host(QUrl::FullyEncoded)
+                   .compare(to.host(QUrl::FullyEncoded), Qt::CaseInsensitive) == 0 &&
+           !(from.url.scheme() == u"https" && to.scheme() != u"https");
+}
+
 // A 303, and a 301 or 302 after a POST, continue as a GET without the body,
-// as browsers do; the other redirects repeat the request as it was.
+// as browsers do; the other redirects repeat the request as it was. Where the
+// next hop may connect is judged when it connects.
 std::optional<Hop::Target> redirected(const Hop::Target& from, const Hop& hop) {
-    // A site may not bounce the program onto the user's own machine.
-    if (!isWebUrl(hop.redirectUrl()) ||
-        (PointsAtThisMachine(hop.redirectUrl()) && !PointsAtThisMachine(from.url)))
+    if (!isWebUrl(hop.redirectUrl()))
         return std::nullopt;
-    Hop::Target next{hop.redirectUrl(), from.verb, from.body};
+    Hop::Target next{hop.redirectUrl(), from.verb, from.body,
+                     keepsCallerHeaders(from, hop.redirectUrl())};
     const int status = hop.status();
     if ((status == 303 && from.verb != "HEAD") ||
         ((status == 301 || status == 302) && from.verb == "POST")) {
@@ -60,7 +68,7 @@ bool runAttempt(CUrlResponse& response, const CUrlRequest& request, int flags, P
         return false;
     }
     const std::shared_ptr<const AppliedNetConfig> config = appliedNetConfig();
-    BodySink sink(request, response, file);
+    BodySink sink(request, response, file, config->config.fileBodyCapBytes);
     sink.findLeftover();
     for (int redirects = 0; redirects <= kMaxRedirects; ++redirects) {
         if (isCancelled(request)) {
@@ -72,6 +80,9 @@ bool runAttempt(CUrlResponse& response, const CUrlRequest& request, int flags, P
         case Hop::Outcome::Final:
             return true;
         case Hop::Outcome::Failed:
+            if (!hop.refusedPlace().isEmpty())
+                noteRefusedPlace(
+                    QStringLiteral("%1 (%2)").arg(hop.refusedPlace(), target->url.toString()));
             noteFailure(request.url, redirects == 0
                                          ? hop.failure()
                                          : QStringLiteral("after a redirect to %1: %2")

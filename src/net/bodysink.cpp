@@ -10,8 +10,9 @@
 
 namespace phodex {
 
-BodySink::BodySink(const CUrlRequest& request, CUrlResponse& response, PartFile* file)
-    : m_request(request), m_response(response), m_file(file) {}
+BodySink::BodySink(const CUrlRequest& request, CUrlResponse& response, PartFile* file,
+                   qint64 fileCapBytes)
+    : m_request(request), m_response(response), m_file(file), m_fileCapBytes(fileCapBytes) {}
 
 qint64 BodySink::size() const {
     return m_file ? m_file->size() : m_response.body.size();
@@ -109,6 +110,10 @@ bool BodySink::withinLimits(quint64 size, bool complete, bool memoryCap) {
     const quint64 maxBytes = quint64(m_request.maxSizeKb) * 1024;
     if (maxBytes != 0 && size > maxBytes) {
         m_failure = QStringLiteral("body larger than %1 KB").arg(m_request.maxSizeKb);
+        return false;
+    }
+    if (m_file && maxBytes == 0 && m_fileCapBytes > 0 && size > quint64(m_fileCapBytes)) {
+        m_failure = QStringLiteral("body larger than %1 bytes").arg(m_fileCapBytes);
         return false;
     }
     if (memoryCap && size > quint64(kMaxMemoryBody)) {

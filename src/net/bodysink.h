@@ -19,7 +19,9 @@ class BodySink {
 public:
     enum class Take { More, Ended, Failed };
 
-    BodySink(const CUrlRequest& request, CUrlResponse& response, PartFile* file);
+    // `fileCapBytes`: the most a file body may hold when the request sets no maximum.
+    BodySink(const CUrlRequest& request, CUrlResponse& response, PartFile* file,
+             qint64 fileCapBytes);
 
     // Before the request: a leftover part file of the same address that the
     // request may ask the rest of (see resume()).
@@ -44,6 +46,7 @@ private:
     const CUrlRequest& m_request;
     CUrlResponse& m_response;
     PartFile* m_file;
+    qint64 m_fileCapBytes;
     bool m_cutMarkers = false;
     QString m_failure;
 };

@@ -7,7 +7,23 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace phodex {
+
+namespace {
+
+// Stores one cookie the way `store` says and keeps the jar within its limits.
+template <typename Store>
+void storeWithinLimits(CookieStore& cookies, Store store, std::vector<CookieChangeEvent>& events) {
+    if (std::optional<CookieChangeEvent> event = store()) {
+        events.push_back(*event);
+        if (event->change == CookieChange::Added)
+            cookies.keepWithinLimits(event->cookie, events);
+    }
+}
+
+} // namespace
 
 CookieJar::CookieJar()
     : m_store(std::make_unique<CookieStore>()),
@@ -38,17 +54,16 @@ void CookieJar::storeSetCookie(const QUrl& url, const QByteArray& setCookieValue
     std::vector<CookieChangeEvent> events;
     {
         std::lock_guard lock(m_mutex);
-        for (const QNetworkCookie& cookie : parsed) {
-            if (auto event = m_store->put(cookie, url))
-                events.push_back(*event);
-        }
+        for (const QNetworkCookie& cookie : parsed)
+            storeWithinLimits(
+                *m_store, [&] { return m_store->put(cookie, url); }, events);
     }
     afterChanges(events);
 }
 
 QList<QNetworkCookie> CookieJar::cookiesFor(const QUrl& url) const {
     std::lock_guard lock(m_mutex);
-    return m_store->cookiesForUrl(url);
+    return m_store->cookiesToSend(url);
 }
 
 QList<QNetworkCookie> CookieJar::allCookies() const {
@@ -57,14 +72,15 @@ QList<QNetworkCookie> CookieJar::allCookies() const {
 }
 
 bool CookieJar::insert(const QNetworkCookie& cookie, const QUrl& origin) {
-    std::optional<CookieChangeEvent> event;
+    std::vector<CookieChangeEvent> events;
     {
         std::lock_guard lock(m_mutex);
-        event = m_store->adopt(cookie, origin);
+        storeWithinLimits(
+            *m_store, [&] { return m_store->adopt(cookie, origin); }, events);
     }
-    if (!event)
+    if (events.empty())
         return false;
-    afterChanges({*event});
+    afterChanges(events);
     return true;
 }
 
@@ -114,10 +130,9 @@ bool CookieJar::load(const QString& path) {
         if (!m_store->liveCookies().isEmpty())
             ++m_changes;
         m_storePath = path;
-        for (const QNetworkCookie& cookie : file.cookies) {
-            if (auto event = m_store->adopt(cookie, QUrl()))
-                events.push_back(*event);
-        }
+        for (const QNetworkCookie& cookie : file.cookies)
+            storeWithinLimits(
+                *m_store, [&] { return m_store->adopt(cookie, QUrl()); }, events);
     }
     afterChanges(events);
     scheduleSave();
@@ -142,20 +157,33 @@ bool CookieJar::flush() {
     return writePending();
 }
 
-int CookieJar::importNetscape(const QString& path) {
+int CookieJar::importNetscape(const QString& path, int* notKept) {
     const NetscapeFile file = readNetscapeFile(path);
     if (!file.readable)
         return -1;
     std::vector<CookieChangeEvent> events;
+    int changed = 0;
+    int refused = 0;
     {
         std::lock_guard lock(m_mutex);
         for (const QNetworkCookie& cookie : file.cookies) {
-            if (auto event = m_store->adopt(cookie, QUrl()))
-                events.push_back(*event);
+            const std::size_t before = events.size();
+            storeWithinLimits(
+                *m_store, [&] { return m_store->adopt(cookie, QUrl()); }, events);
+            changed += events.size() > before ? 1 : 0;
+            refused += events.size() == before &&
+                               cookie.name().size() + cookie.value().size() > kMaxCookieBytes
+                           ? 1
+                           : 0;
         }
     }
+    const int evicted = int(std::count_if(events.begin(), events.end(), [](const auto& e) {
+        return e.change == CookieChange::Removed;
+    }));
     afterChanges(events);
-    return int(events.size());
+    if (notKept)
+        *notKept = refused + evicted;
+    return changed;
 }
 
 void CookieJar::afterChanges(const std::vector<CookieChangeEvent>& events) {

@@ -87,8 +87,9 @@ public:
     bool flush();
     // Adds the cookies of a cookies.txt file exported from a browser (bad
     // lines are skipped); the number of cookies added or changed, -1 when the
-    // file cannot be read.
-    int importNetscape(const QString& path);
+    // file cannot be read. `notKept`, when given, counts the cookies the
+    // jar's limits refused or dropped on the way (see cookiestore.h).
+    int importNetscape(const QString& path, int* notKept = nullptr);
 
 private:
     // Tells the listeners and has the store file written; called without the lock.

@@ -4,6 +4,9 @@
 #include <QDateTime>
 #include <QUrl>
 
+#include <algorithm>
+#include <functional>
+
 namespace phodex {
 
 namespace {
@@ -12,13 +15,27 @@ bool isExpired(const QNetworkCookie& cookie, const QDateTime& now) {
     return !cookie.isSessionCookie() && cookie.expirationDate() <= now;
 }
 
+QByteArray cookieKey(const QNetworkCookie& cookie) {
+    return cookie.name() + '\n' + cookie.domain().toUtf8() + '\n' + cookie.path().toUtf8();
+}
+
+// The domain a cookie counts against: a domain cookie and the host-only
+// cookies of that host share one budget.
+QString budgetDomain(const QNetworkCookie& cookie) {
+    QString domain = cookie.domain().toLower();
+    if (domain.startsWith(u'.'))
+        domain.remove(0, 1);
+    return domain;
+}
+
 } // namespace
 
 std::optional<CookieChangeEvent> CookieStore::put(QNetworkCookie cookie, const QUrl& origin) {
     if (origin.host().isEmpty())
         return std::nullopt;
     cookie.normalize(origin);
-    if (!validateCookie(cookie, origin))
+    if (cookie.name().size() + cookie.value().size() > kMaxCookieBytes ||
+        !validateCookie(cookie, origin))
         return std::nullopt;
     QList<QNetworkCookie> cookies = allCookies();
     const auto same = std::find_if(cookies.begin(), cookies.end(), [&](const QNetworkCookie& c) {
@@ -29,10 +46,12 @@ std::optional<CookieChangeEvent> CookieStore::put(QNetworkCookie cookie, const Q
         if (same == cookies.end())
             return std::nullopt;
         CookieChangeEvent removed{*same, CookieChange::Removed};
+        m_lastUse.remove(cookieKey(*same));
         cookies.erase(same);
         setAllCookies(cookies);
         return removed;
     }
+    touch(cookie);
     if (same != cookies.end()) {
         if (*same == cookie)
             return std::nullopt;
@@ -63,6 +82,7 @@ std::optional<CookieChangeEvent> CookieStore::take(const QNetworkCookie& cookie)
     if (same == cookies.end())
         return std::nullopt;
     CookieChangeEvent removed{*same, CookieChange::Removed};
+    m_lastUse.remove(cookieKey(*same));
     cookies.erase(same);
     setAllCookies(cookies);
     return removed;
@@ -76,6 +96,51 @@ QList<QNetworkCookie> CookieStore::liveCookies() const {
             live.append(cookie);
     }
     return live;
+}
+
+QList<QNetworkCookie> CookieStore::cookiesToSend(const QUrl& url) {
+    const QList<QNetworkCookie> cookies = cookiesForUrl(url);
+    for (const QNetworkCookie& cookie : cookies)
+        touch(cookie);
+    return cookies;
+}
+
+void CookieStore::touch(const QNetworkCookie& cookie) {
+    m_lastUse.insert(cookieKey(cookie), ++m_useClock);
+}
+
+void CookieStore::keepWithinLimits(const QNetworkCookie& added,
+                                   std::vector<CookieChangeEvent>& events) {
+    evictLeastUsed(budgetDomain(added), kMaxCookiesPerDomain, events);
+    evictLeastUsed(QString(), kMaxCookies, events);
+}
+
+// Keeps at most `limit` cookies of `domain` ("": of all domains), dropping
+// the least recently used first.
+void CookieStore::evictLeastUsed(const QString& domain, int limit,
+                                 std::vector<CookieChangeEvent>& events) {
+    QList<QNetworkCookie> cookies = allCookies();
+    if (cookies.size() <= limit)
+        return;
+    QList<qsizetype> counted;
+    for (qsizetype i = 0; i < cookies.size(); ++i) {
+        if (domain.isEmpty() || budgetDomain(cookies.at(i)) == domain)
+            counted.append(i);
+    }
+    if (counted.size() <= limit)
+        return;
+    std::sort(counted.begin(), counted.end(), [&](qsizetype a, qsizetype b) {
+        return m_lastUse.value(cookieKey(cookies.at(a))) <
+               m_lastUse.value(cookieKey(cookies.at(b)));
+    });
+    counted.resize(counted.size() - limit);
+    std::sort(counted.begin(), counted.end(), std::greater<>());
+    for (qsizetype index : counted) {
+        events.push_back({cookies.at(index), CookieChange::Removed});
+        m_lastUse.remove(cookieKey(cookies.at(index)));
+        cookies.removeAt(index);
+    }
+    setAllCookies(cookies);
 }
 
 QUrl cookieOrigin(const QNetworkCookie& cookie) {

@@ -22,7 +22,7 @@ void applyTls(CURL* handle, const AppliedNetConfig& config) {
 } // namespace
 
 void applySharedOptions(CURL* handle, const AppliedNetConfig& config, const CUrlRequest& request,
-                        int flags, CurlList& connectTo) {
+                        int flags, CurlList& connectTo, const QByteArray& proxy) {
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
@@ -34,8 +34,16 @@ void applySharedOptions(CURL* handle, const AppliedNetConfig& config, const CUrl
     for (const QString& rule : config.config.connectTo)
         connectTo.append(rule.toUtf8());
     curl_easy_setopt(handle, CURLOPT_CONNECT_TO, connectTo.get());
-    if (config.config.proxy)
-        curl_easy_setopt(handle, CURLOPT_PROXY, config.config.proxy->toUtf8().constData());
+    // The proxy was chosen for this hop already, the environment's
+    // exemptions included; libcurl must not choose again.
+    curl_easy_setopt(handle, CURLOPT_PROXY, proxy.constData());
+    curl_easy_setopt(handle, CURLOPT_NOPROXY, "");
+    // A reply that trickles in would hold a worker, and fill the disk, forever.
+    if (config.config.lowSpeedSeconds > 0) {
+        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT,
+                         long(config.config.lowSpeedBytesPerSecond));
+        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, long(config.config.lowSpeedSeconds));
+    }
     if (!config.config.reuseConnections) {
         curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, 1L);
         curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);

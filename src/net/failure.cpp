@@ -4,6 +4,7 @@
 #include "net/fetch.h"
 #include "net/netlog.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace phodex {
@@ -12,6 +13,7 @@ namespace {
 
 thread_local QString t_lastFailure;
 thread_local QString t_lastWriteFailure;
+thread_local QString t_lastRefusedPlace;
 
 } // namespace
 
@@ -35,6 +37,22 @@ QString LastWriteFailure() {
 
 void clearWriteFailure() {
     t_lastWriteFailure.clear();
+}
+
+QString RefusedPlaceText(const QString& peer) {
+    return QCoreApplication::translate("phodex::Net", "拒绝连接本机或内网地址 %1").arg(peer);
+}
+
+void noteRefusedPlace(const QString& peer) {
+    t_lastRefusedPlace = peer;
+}
+
+QString LastRefusedPlace() {
+    return t_lastRefusedPlace;
+}
+
+void clearRefusedPlace() {
+    t_lastRefusedPlace.clear();
 }
 
 } // namespace phodex

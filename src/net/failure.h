@@ -19,4 +19,14 @@ void noteWriteFailure(const QString& path, const QString& cause);
 QString LastWriteFailure();
 void clearWriteFailure();
 
+// A request was refused because it would have connected to this machine or
+// its network (`peer`) without the user choosing that place. The reason,
+// for the debug output and the user: "拒绝连接本机或内网地址 <peer>".
+QString RefusedPlaceText(const QString& peer);
+// The refused address of the calling thread's latest fetch since
+// clearRefusedPlace(), "" when none was refused.
+void noteRefusedPlace(const QString& peer);
+QString LastRefusedPlace();
+void clearRefusedPlace();
+
 } // namespace phodex

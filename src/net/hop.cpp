@@ -3,9 +3,12 @@
 
 #include "net/appliednetconfig.h"
 #include "net/bodysink.h"
+#include "net/connectpolicy.h"
 #include "net/cookiejar.h"
 #include "net/curloptions.h"
+#include "net/failure.h"
 #include "net/headerblock.h"
+#include "net/proxychoice.h"
 #include "net/requestheaders.h"
 
 namespace phodex {
@@ -25,11 +28,15 @@ Hop::Outcome Hop::run(CURL* handle, const AppliedNetConfig& config, const Target
     m_url = target.url;
     CurlList connectTo;
     CurlList headers;
-    applySharedOptions(handle, config, m_request, m_flags, connectTo);
+    const QString proxy = ProxyFor(m_url, config.config.proxy);
+    applySharedOptions(handle, config, m_request, m_flags, connectTo, proxy.toUtf8());
+    m_guard.install(handle, UserChosePlace(m_url, config.config, proxy));
     applyMethod(handle, target.verb, target.body);
     const QByteArray jarCookies =
         (m_flags & kFetchNoCookies) ? QByteArray() : CookieJar::instance().cookieHeaderFor(m_url);
-    for (const QByteArray& line : requestHeaderLines(m_request.headers, jarCookies))
+    const QString callerHeaders =
+        target.callerHeaders ? m_request.headers : HeadersForAnotherHost(m_request.headers);
+    for (const QByteArray& line : requestHeaderLines(callerHeaders, jarCookies))
         headers.append(line);
     // A leftover part file asks only for the rest, and only of the same body.
     QByteArray range;
@@ -51,6 +58,8 @@ Hop::Outcome Hop::run(CURL* handle, const AppliedNetConfig& config, const Target
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
     m_lastActivity = Clock::now();
     const CURLcode rc = curl_easy_perform(handle);
+    if (rc != CURLE_OK && !m_guard.refused().isEmpty())
+        m_failure = RefusedPlaceText(m_guard.refused());
     if (m_failure.isEmpty() && rc != CURLE_OK)
         m_failure = QString::fromUtf8(*errorText ? errorText : curl_easy_strerror(rc));
     const Outcome outcome = finish(handle, rc);

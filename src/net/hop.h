@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "net/placeguard.h"
 #include "net/urlrequest.h"
 
 #include <QUrl>
@@ -22,6 +23,9 @@ public:
         QUrl url;
         QByteArray verb;
         std::optional<QByteArray> body;
+        // The caller's own header lines (cookies, tokens) go with this hop:
+        // false once a redirect left their host or came down from https.
+        bool callerHeaders = true;
     };
 
     Hop(const CUrlRequest& request, CUrlResponse& response, BodySink& sink, int flags);
@@ -30,6 +34,8 @@ public:
     int status() const { return m_status; }
     const QUrl& redirectUrl() const { return m_redirectUrl; }
     const QString& failure() const { return m_failure; }
+    // The address this machine's or its network's that the hop was refused, "" when none.
+    const QString& refusedPlace() const { return m_guard.refused(); }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -58,6 +64,7 @@ private:
     Clock::time_point m_lastActivity;
     curl_off_t m_lastUpload = 0;
     QString m_failure;
+    PlaceGuard m_guard;
 };
 
 } // namespace phodex

@@ -20,6 +20,13 @@ struct NetConfig {
     std::optional<QString> proxy;
     // Off only to measure what connection reuse saves.
     bool reuseConnections = true;
+    // A transfer that stays below this many bytes a second for this many
+    // seconds ends as failed (0 seconds: never).
+    int lowSpeedBytesPerSecond = 1024;
+    int lowSpeedSeconds = 60;
+    // The most a body saved to a file may hold when the request sets no
+    // maximum size: more than any real picture or video, less than a disk.
+    qint64 fileBodyCapBytes = qint64(4) << 30;
 };
 
 // False (and the configuration unchanged) when the CA file cannot be read

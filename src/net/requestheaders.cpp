@@ -37,7 +37,28 @@ bool hasHeader(const QList<QByteArray>& lines, const QByteArray& name) {
     return false;
 }
 
+constexpr const char* kDescriptiveHeaders[] = {
+    "referer",      "accept", "accept-encoding", "accept-language",
+    "content-type", "origin", "user-agent",      "x-requested-with"};
+
+bool describesTheRequest(const QByteArray& line) {
+    for (const char* name : kDescriptiveHeaders)
+        if (isHeaderNamed(line, name))
+            return true;
+    return false;
+}
+
 } // namespace
+
+QString HeadersForAnotherHost(const QString& extraHeaders) {
+    QStringList kept;
+    for (const QString& line : extraHeaders.split(u'\n')) {
+        const QString clean = line.endsWith(u'\r') ? line.chopped(1) : line;
+        if (describesTheRequest(clean.toUtf8()))
+            kept.append(clean);
+    }
+    return kept.join(QStringLiteral("\r\n"));
+}
 
 QList<QByteArray> requestHeaderLines(const QString& extraHeaders, const QByteArray& jarCookies) {
     QList<QByteArray> lines;

@@ -74,6 +74,16 @@ TEST(BrowserAddresses, SwitchesQuoteWhatHoldsBlanks) {
     config.connectTo.clear();
     EXPECT_EQ(ChromiumSwitchesFor(config),
               QStringList{QStringLiteral("--proxy-server=http://proxy:3128")});
+    // A proxy's user name and password never reach the browser's command line.
+    for (const char* proxy : {"http://user:p%40ss@proxy:3128", "user:secret@proxy:3128"}) {
+        config.proxy = QString::fromLatin1(proxy);
+        const QString flags = ChromiumSwitchesFor(config).join(u' ');
+        EXPECT_FALSE(flags.contains(QStringLiteral("user")) ||
+                     flags.contains(QStringLiteral("ss")) ||
+                     flags.contains(QStringLiteral("secret")))
+            << flags.toStdString();
+        EXPECT_TRUE(flags.endsWith(QStringLiteral("proxy:3128"))) << flags.toStdString();
+    }
 }
 
 TEST(QzonePageToken, TakesTheQuotedValueAfterTheMarkerWhenLongEnough) {

@@ -3,8 +3,9 @@
 // stranger's server sends. The first byte picks the site; the rest is the
 // pages, separated by 0x1E, answered in turn to the requests the run makes,
 // and an empty page to every request after them.
-// A run must end (the fuzzer's timeout catches a walk without end), and every
-// picture name must stay inside its album folder.
+// A run must end (the fuzzer's timeout catches a walk without end), every
+// picture name must stay inside its album folder, and no connection may reach
+// this machine or its network except the fake site the harness routes to.
 #include "fuzzinput.h"
 
 #include "adapters/sitetable.h"
@@ -18,9 +19,11 @@
 #include "jobs/addpicture.h"
 #include "jobs/listjob.h"
 #include "jobs/picturewalk.h"
+#include "net/connectwatch.h"
 #include "net/cookiejar.h"
 #include "net/netconfig.h"
 #include "net/pacer.h"
+#include "net/thismachine.h"
 #include "settings/defaults.h"
 #include "support/fakesite.h"
 #include "support/testtls.h"
@@ -143,6 +146,15 @@ struct Harness {
             std::fprintf(stderr, "cannot route the engine: %s\n", qPrintable(error));
             std::abort();
         }
+        const quint16 http = quint16(site.httpPort());
+        const quint16 https = quint16(site.httpsPort());
+        setConnectWatcher([http, https](const QHostAddress& peer, quint16 port) {
+            if (IsRefusedPeer(peer) && port != http && port != https) {
+                std::fprintf(stderr, "a connection to %s port %u, not the fake site\n",
+                             qPrintable(peer.toString()), unsigned(port));
+                std::abort();
+            }
+        });
     }
 };
 

@@ -5,6 +5,7 @@
 #include "cli/exitcode.h"
 #include "cli/netsetup.h"
 #include "cli/output.h"
+#include "net/connectpolicy.h"
 #include "net/pagetext.h"
 
 #include <array>
@@ -49,6 +50,8 @@ int runFetch(CliContext& context) {
         return kExitUsage;
     }
     CUrlRequest request(context.args.first(), QString(), kTimeoutMs);
+    // The address on the command line is the user's own choice of place.
+    TrustTypedHost(QUrl(request.url.trimmed()).host(QUrl::FullyEncoded));
     request.headers = context.options.all(QStringLiteral("header")).join(QStringLiteral("\r\n"));
     CUrlResponse response;
     if (!Fetch(response, request, 0)) {

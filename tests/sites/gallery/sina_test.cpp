@@ -185,5 +185,21 @@ TEST_F(SinaTest, AnArticleGivesItsFirstPictureNamedByItsTitle) {
     }
 }
 
+// An article address is site text: one on the user's own machine is never
+// asked for, and the articles after it are read as before.
+TEST_F(SinaTest, AnArticleOnThisMachineIsNeverAskedFor) {
+    FakeSite canary;
+    canary.page("/*", "<html>the router's admin page</html>");
+    const QString local = u"http://127.0.0.1:%1/s/blog_c.html"_s.arg(canary.httpPort());
+    runPictures(SinaBlogListPhotos, addSinaAlbum(local, u"本机"_s), 1);
+    EXPECT_TRUE(urls().isEmpty());
+    EXPECT_TRUE(canary.requests().empty());
+
+    servePage(kBlogHost, "/s/blog_c.html", Fixture("sina/article-realsrc.html"));
+    runPictures(SinaBlogListPhotos,
+                addSinaAlbum(u"https://blog.sina.com.cn/s/blog_c.html"_s, u"原名"_s), 1);
+    EXPECT_EQ(urls(), QStringList{u"http://s9.sinaimg.cn/orignal/001&690"_s});
+}
+
 } // namespace
 } // namespace phodex::test

@@ -39,7 +39,17 @@ protected:
     }
 
     QStringList Command(const QStringList& arguments) const {
-        return QStringList{"--work-dir", work.path(), "--proxy", "", "--quiet"} + arguments;
+        // The list files name the site on loopback: a connect-to rule of the
+        // user's is what lets the program connect there.
+        const QString port = QString::number(site.httpPort());
+        return QStringList{"--work-dir",
+                           work.path(),
+                           "--proxy",
+                           "",
+                           "--quiet",
+                           "--connect-to",
+                           QStringLiteral("127.0.0.1:%1:127.0.0.1:%1").arg(port)} +
+               arguments;
     }
     void Start(ChildProgram& process, const QStringList& arguments) const {
         process.setWorkingDirectory(work.path());

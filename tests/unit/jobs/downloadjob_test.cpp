@@ -7,6 +7,8 @@
 #include "jobs/downloadjobmarker.h"
 #include "support/filesizelimit.h"
 
+#include <algorithm>
+
 namespace phodex::test {
 namespace {
 
@@ -227,21 +229,48 @@ TEST_F(DownloadJobs, TitlesNeverLeaveTheAlbumFolder) {
 }
 
 // A page that points pictures at the user's own machine (a printer's or a
-// router's admin page on loopback) sends no request there.
-TEST_F(DownloadJobs, PicturesOnThisMachineAreNotFetchedForASiteElsewhere) {
-    site.page("/admin/*", "admin page");
-    const std::string port = std::to_string(site.httpPort());
-    ServeOwner({{"Album",
-                 {{"1.jpg", "one"},
-                  {"http://127.0.0.1:" + port + "/admin/a.jpg", "a"},
-                  {"http://localhost:" + port + "/admin/b.jpg", "b"},
-                  {"http://2130706433:" + port + "/admin/c.jpg", "c"},
-                  {"2.jpg", "two"}}}});
-    ListOwner();
-    Download({0});
-    EXPECT_EQ(FilesIn(AlbumFolder(QStringLiteral("Album"))),
-              (QStringList{"one.jpg", "pic.korvo", "two.jpg"}));
-    EXPECT_EQ(site.countOf("/admin/*"), 0);
+// router's admin page on loopback) sends no request there, however the
+// address is spelled or reached; the album's other pictures still arrive.
+TEST_F(DownloadJobs, PicturesOnThisMachineAreNeverFetchedForASiteElsewhere) {
+    FakeSite canary;
+    canary.page("/*", "admin page");
+    const std::string port = std::to_string(canary.httpPort());
+    site.get("/p/bounce.jpg", FakeSite::redirectTo("http://127.0.0.1:" + port + "/admin/r.jpg"));
+    const struct Case {
+        const char* name;
+        TestPicture picture;
+    } cases[] = {
+        {"address", {.file = "http://127.0.0.1:" + port + "/admin/a.jpg", .title = "a"}},
+        {"name of this machine",
+         {.file = "http://localhost:" + port + "/admin/b.jpg", .title = "b"}},
+        {"decimal spelling", {.file = "http://2130706433:" + port + "/admin/c.jpg", .title = "c"}},
+        {"fallback",
+         {.file = "missing.jpg", .title = "d", .fallbackFile = "http://127.0.0.1:" + port + "/d"}},
+        {"redirect", {.file = "bounce.jpg", .title = "e"}},
+    };
+    site.get("/p/missing.jpg", FakeSite::status(404, ""));
+    for (const Case& c : cases) {
+        QDir(saveDir.filePath(QStringLiteral("tester"))).removeRecursively();
+        const qsizetype seen = observer.eventsWith(QStringLiteral("status:")).size();
+        ServeOwner({{"Album", {{"1.jpg", "one"}, c.picture, {"2.jpg", "two"}}}});
+        ListOwner();
+        const DownloadJobResult result = Download({0});
+        EXPECT_EQ(result.saved, 2) << c.name;
+        EXPECT_EQ(FilesIn(AlbumFolder(QStringLiteral("Album"))),
+                  (QStringList{"one.jpg", "pic.korvo", "two.jpg"}))
+            << c.name;
+        // The user is told which address was refused.
+        const QStringList status = observer.eventsWith(QStringLiteral("status:")).mid(seen);
+        EXPECT_TRUE(std::any_of(status.begin(), status.end(),
+                                [](const QString& line) {
+                                    return line.startsWith(
+                                               QStringLiteral("拒绝连接本机或内网地址")) &&
+                                           (line.contains(QStringLiteral("127.0.0.1")) ||
+                                            line.contains(QStringLiteral("::1")));
+                                }))
+            << c.name << ": " << status.join(u'|').toStdString();
+    }
+    EXPECT_TRUE(canary.requests().empty());
 }
 
 // Pictures that could not be written (a full disk; here the file size limit)

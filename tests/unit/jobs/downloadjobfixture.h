@@ -31,7 +31,8 @@ inline const QString kPictureHost = QStringLiteral("pics.testsite.example");
 struct TestPicture {
     std::string file;  // served at http://pics.testsite.example/p/<file>; or a whole address
     std::string title; // the title the album page gives
-    std::string fallbackFile = {}; // when set, the entry carries a fallback address
+    std::string fallbackFile =
+        {}; // when set, the entry carries a fallback address (or a whole one)
 };
 
 // "http://pics.testsite.example/p/<file>".
@@ -59,8 +60,10 @@ inline std::string AlbumPage(const std::vector<TestPicture>& pictures, int page)
     for (size_t i = first; i < first + 2 && i < pictures.size(); ++i) {
         const std::string& file = pictures[i].file;
         std::string src = file.rfind("http", 0) == 0 ? file : PictureAddress(file).toStdString();
-        if (!pictures[i].fallbackFile.empty())
-            src += "|" + PictureAddress(pictures[i].fallbackFile).toStdString();
+        const std::string& fallback = pictures[i].fallbackFile;
+        if (!fallback.empty())
+            src += "|" + (fallback.rfind("http", 0) == 0 ? fallback
+                                                         : PictureAddress(fallback).toStdString());
         body += "<img src=\"" + src + "\" title=\"" + pictures[i].title + "\">\n";
     }
     body += "</div>";

@@ -61,7 +61,8 @@ private:
 
 TEST(CookieJarSaver, ABurstOfRepliesCostsTheFetchingThreadsNoWriteAndReachesTheFileOnce) {
     constexpr int kThreads = 4;
-    constexpr int kRepliesEach = 250;
+    // Within the jar's limit of cookies per domain, so that every one is kept.
+    constexpr int kRepliesEach = 170;
     QTemporaryDir dir;
     const QString path = dir.filePath(kCookieFileName);
     CookieJar jar;
@@ -83,7 +84,7 @@ TEST(CookieJarSaver, ABurstOfRepliesCostsTheFetchingThreadsNoWriteAndReachesTheF
     }
     for (std::thread& thread : threads)
         thread.join();
-    // A write per cookie (250 here) is the fault; the sanitizer build shows a
+    // A write per cookie (170 here) is the fault; the sanitizer build shows a
     // stray write or two on a busy machine that no cookie file write explains.
     for (int t = 0; t < kThreads; ++t)
         EXPECT_LT(writes[t], 10) << "thread " << t;
