@@ -44,6 +44,10 @@ void applySharedOptions(CURL* handle, const AppliedNetConfig& config, const CUrl
                          long(config.config.lowSpeedBytesPerSecond));
         curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, long(config.config.lowSpeedSeconds));
     }
+    // A site's pages and its picture hosts (often several) together are more
+    // than libcurl's default of five kept connections: each one dropped costs
+    // a new TLS handshake when the thread comes back to that host.
+    curl_easy_setopt(handle, CURLOPT_MAXCONNECTS, 16L);
     if (!config.config.reuseConnections) {
         curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, 1L);
         curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);

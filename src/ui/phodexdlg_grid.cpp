@@ -4,8 +4,8 @@
 #include "ui/phodexdlg.h"
 
 #include "core/albumrow.h"
+#include "core/csvexport.h"
 #include "ui/albumgrid.h"
-#include "ui/csvexport.h"
 #include "ui/dialogprompt.h"
 #include "ui/dlgfind.h"
 #include "ui/thumbnailloader.h"

@@ -4,9 +4,12 @@
 // pages, separated by 0x1E, answered in turn to the requests the run makes,
 // and an empty page to every request after them.
 // A run must end (the fuzzer's timeout catches a walk without end), every
-// picture name must stay inside its album folder, and no connection may reach
-// this machine or its network except the fake site the harness routes to.
+// picture name must stay inside its album folder, every file written must be
+// inside the save or work folder, and no connection may reach this machine or
+// its network except the fake site the harness routes to.
+#include "fuzzfolders.h"
 #include "fuzzinput.h"
+#include "fuzzsite.h"
 
 #include "adapters/sitetable.h"
 #include "core/catalogue.h"
@@ -19,14 +22,10 @@
 #include "jobs/addpicture.h"
 #include "jobs/listjob.h"
 #include "jobs/picturewalk.h"
-#include "net/connectwatch.h"
 #include "net/cookiejar.h"
-#include "net/netconfig.h"
 #include "net/pacer.h"
-#include "net/thismachine.h"
 #include "settings/defaults.h"
 #include "support/fakesite.h"
-#include "support/testtls.h"
 
 #include <QNetworkCookie>
 #include <QTemporaryDir>
@@ -95,17 +94,8 @@ const SiteAddress kAddresses[] = {
 constexpr int kAddressCount = int(sizeof kAddresses / sizeof kAddresses[0]);
 // Enough to reach every picture operation and walk without making a run long.
 constexpr int kAlbumsWalked = 2;
-
-class NoWaitPacer final : public Pacer {
-public:
-    void sleepMs(qint64 ms) override { m_now += ms; }
-    qint64 nowMs() override { return m_now; }
-    quint32 random(quint32 bound) override { return bound == 0 ? 0 : ++m_seed % bound; }
-
-private:
-    std::atomic<qint64> m_now{1'600'000'000'000};
-    std::atomic<quint32> m_seed{0};
-};
+const QString kWorkFolder = QStringLiteral("work");
+const QString kSaveFolder = QStringLiteral("a/b/c/save");
 
 // The pages of one run; the site outlives the runs.
 struct Pages {
@@ -130,6 +120,7 @@ struct Harness {
     test::FakeSite site;
     Pages pages;
     SiteTable table = MakeSiteTable();
+    QTemporaryDir runRoot = fuzz::MakeRunRoot();
 
     Harness() {
         const auto answer = [this](const httplib::Request&, httplib::Response& res) {
@@ -137,24 +128,7 @@ struct Harness {
         };
         site.route("GET", "", "/*", answer);
         site.route("POST", "", "/*", answer);
-        NetConfig config;
-        config.connectTo = site.connectToRules();
-        config.caFile = test::testCaFile();
-        config.proxy = QString();
-        QString error;
-        if (!setNetConfig(config, &error)) {
-            std::fprintf(stderr, "cannot route the engine: %s\n", qPrintable(error));
-            std::abort();
-        }
-        const quint16 http = quint16(site.httpPort());
-        const quint16 https = quint16(site.httpsPort());
-        setConnectWatcher([http, https](const QHostAddress& peer, quint16 port) {
-            if (IsRefusedPeer(peer) && port != http && port != https) {
-                std::fprintf(stderr, "a connection to %s port %u, not the fake site\n",
-                             qPrintable(peer.toString()), unsigned(port));
-                std::abort();
-            }
-        });
+        fuzz::RouteEngineToFuzzSite(site);
     }
 };
 
@@ -188,12 +162,13 @@ void LogIn() {
 
 void RunSite(Harness& harness, const SiteAddress& target) {
     LogIn();
-    QTemporaryDir work;
-    QTemporaryDir save;
-    NoWaitPacer pacer;
+    const QString workDir = fuzz::EmptyFolder(harness.runRoot, kWorkFolder);
+    // Deep enough that a name climbing out of it still lands in the run's folder.
+    const QString saveDir = fuzz::EmptyFolder(harness.runRoot, kSaveFolder);
+    fuzz::NoWaitPacer pacer;
     ScopedPacer pacerScope(pacer);
     Session session;
-    session.workDir = work.path() + QLatin1Char('/');
+    session.workDir = workDir;
     session.ready = true;
     SettingsRecord settings;
     ApplyFirstRunDefaults(settings);
@@ -219,8 +194,7 @@ void RunSite(Harness& harness, const SiteAddress& target) {
     for (int k = 0; k < albums && k < kAlbumsWalked; ++k) {
         session.downState = kDownRunning;
         DownloadJobContext ctx(env, target.category, session.subType, session.settings(),
-                               ExtensionSettings{}, save.path() + QLatin1Char('/'),
-                               session.ownerFolder());
+                               ExtensionSettings{}, saveDir, session.ownerFolder());
         ctx.beginAlbum(k);
         WalkPictureOperations(ctx, ctx.subType(), k);
         const CDownList& pictures = ctx.downList();
@@ -230,6 +204,11 @@ void RunSite(Harness& harness, const SiteAddress& target) {
         session.downState = kDownIdle;
     }
     CookieJar::instance().clear();
+    const QStringList outside =
+        fuzz::EntriesOutside(harness.runRoot.path(), {kWorkFolder, kSaveFolder});
+    if (!outside.isEmpty())
+        std::fprintf(stderr, "written outside: %s\n", qPrintable(outside.join(u' ')));
+    Check(outside.isEmpty(), "a file written outside the save and work folders");
 }
 
 } // namespace

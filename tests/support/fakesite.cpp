@@ -69,6 +69,12 @@ FakeSite::~FakeSite() {
 void FakeSite::start(httplib::Server& server, int& port, std::thread& thread) {
     const bool https = &server == m_https.get();
     server.new_task_queue = [] { return new httplib::ThreadPool(kWorkersPerServer); };
+    // A reply goes out in several writes; Nagle would hold each later one
+    // back until the client acknowledges, a delayed ACK of 40 ms a reply.
+    server.set_tcp_nodelay(true);
+    // The library closes a connection after five requests by default: every
+    // sixth request of a client would pay a new TLS handshake.
+    server.set_keep_alive_max_count(1000);
     const auto handler = [this, https](const httplib::Request& req, httplib::Response& res) {
         dispatch(https, req, res);
     };

@@ -3,7 +3,7 @@
 
 #include "support/testfiles.h"
 
-#include "ui/csvexport.h"
+#include "core/csvexport.h"
 
 #include <QFile>
 
@@ -16,7 +16,7 @@ TEST(CsvExport, FieldsAreCleanedSoThatTheyNeverSplitALine) {
         const char* cleaned;
     } cases[] = {
         {"a,b", "a','b"},     {"it's", "its"}, {"say \"hi\"", "say \"\"hi\"\""},
-        {"'a','b'", "a','b"}, {"", ""},
+        {"'a','b'", "a','b"}, {"", ""},        {"one\r\ntwo\nthree", "one  two three"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CleanCsvField(QString::fromUtf8(c.text)), QString::fromUtf8(c.cleaned)) << c.text;

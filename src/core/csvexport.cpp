@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/csvexport.h"
+#include "core/csvexport.h"
 
 #include "text/codepage.h"
 
@@ -8,6 +8,11 @@
 namespace phodex {
 
 QString CleanCsvField(QString text) {
+    // A line break inside a name or remark would end the row in the middle.
+    for (QChar& c : text) {
+        if (c == u'\r' || c == u'\n')
+            c = u' ';
+    }
     text.remove(QLatin1Char('\''));
     text.replace(QLatin1String("\""), QLatin1String("\"\""));
     text.replace(QLatin1String(","), QLatin1String("','"));

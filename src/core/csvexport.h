@@ -16,8 +16,8 @@ struct CsvRow {
     QString address;   // the album's address, written when asked for
 };
 
-// Removes "'", doubles '"' and writes "," as "','", so that a field never
-// splits the line.
+// Removes "'", doubles '"', writes "," as "','" and a line break as a space,
+// so that a field never splits the line.
 QString CleanCsvField(QString text);
 
 // One line with its CR LF, in GBK.
