@@ -55,6 +55,7 @@ TEST_F(FailedProductTest, APageThatDidNotArriveListsNothingAndSaysNothingOfItsOw
         else
             site.route("GET", c.host, c.path, site.resetMidBody());
         const qsizetype toldBefore = prompt.informations().size();
+        session.startAtOnce = false;
         dispatch(kShops, QString::fromStdString("https://" + c.host + c.path));
 
         EXPECT_GE(site.countOf(c.path), 1);

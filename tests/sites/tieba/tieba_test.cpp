@@ -177,6 +177,7 @@ TEST_F(TiebaTest, AThreadWhosePageDidNotArriveIsNotListed) {
             servePage(kForumHost, "/p/4500000001", Fixture("tieba/post.html"));
         else
             site.route("GET", kForumHost, "/p/4500000001", site.resetMidBody());
+        session.startAtOnce = false;
         dispatch(kBaidu, c.address);
         EXPECT_TRUE(albumNames().isEmpty());
         EXPECT_EQ(site.countOf("/photo/p") > 0, c.postArrives);
