@@ -981,6 +981,86 @@ Please try these steps
 1. Add the program to your antivirus software&apos;s trusted list
 2. Open the program again</translation>
     </message>
+    <message>
+        <source>没有获取到相册，请在phodex窗口里登录一次新浪(微博)帐号(登录时勾上下次自动登录)，或用 --cookies FILE 导入浏览器导出的cookies.txt，然后重试</source>
+        <translation>No albums were found. Please log in to your Sina (Weibo) account once from the phodex window (tick &quot;log in automatically next time&quot; when logging in), or pass the cookies.txt a browser exported with --cookies FILE, then try again</translation>
+    </message>
+    <message>
+        <source>请先在phodex窗口里登录一次虎扑帐号后重试(登录时勾上下次自动登录)
+
+也可以用 --cookies FILE 导入浏览器导出的cookies.txt</source>
+        <translation>Please log in to your Hupu account once from the phodex window and try again (tick &quot;log in automatically next time&quot; when logging in)
+
+You can also pass the cookies.txt a browser exported with --cookies FILE</translation>
+    </message>
+    <message>
+        <source>没有获取到相册，原因如下：
+
+1、该空间需要登录QQ号后才能查看，你哪个号能进入他的空间，就先在phodex窗口里登录一次那个号，或用 --cookies FILE 导入浏览器导出的cookies.txt，再获取一次
+
+2、下载QQ空间相册请直接输入QQ号进行下载</source>
+        <translation>No albums were found, for one of these reasons:
+
+1. The space can only be seen after logging in to a QQ account. Log in once from the phodex window to an account that can enter the space, or pass the cookies.txt a browser exported with --cookies FILE, then get the albums again
+
+2. To download QQ Zone albums, enter the QQ number itself</translation>
+    </message>
+    <message>
+        <source>没有获取到相册，可按以下步骤操作：
+
+1、请先在phodex窗口里登录一次你的腾讯微博帐号(登录时勾上下次自动登录)，或用 --cookies FILE 导入浏览器导出的cookies.txt
+
+2、用你要下载的那个人的微博主页网址再获取一次</source>
+        <translation>No albums were found. Please try these steps:
+
+1. Log in to your Tencent Weibo account once from the phodex window (tick &quot;log in automatically next time&quot; when logging in), or pass the cookies.txt a browser exported with --cookies FILE
+
+2. Get the albums again with the address of the Weibo home page of the person whose albums you want</translation>
+    </message>
+    <message>
+        <source>没有获取到相册，可按以下步骤操作：
+
+1、你哪个号加入了你要下载的QQ群，就先在phodex窗口里登录一次那个QQ号，或用 --cookies FILE 导入浏览器导出的cookies.txt
+
+2、用你要下载的QQ群号再获取一次</source>
+        <translation>No albums were found. Please try these steps:
+
+1. Log in once from the phodex window to a QQ account that has joined the QQ group you want to download, or pass the cookies.txt a browser exported with --cookies FILE
+
+2. Get the albums again with the number of the QQ group</translation>
+    </message>
+    <message>
+        <source>请先在phodex窗口里登录一次QQ号，或用 --cookies FILE 导入浏览器导出的cookies.txt，再下载说说里的图片</source>
+        <translation>Please log in to a QQ account once from the phodex window, or pass the cookies.txt a browser exported with --cookies FILE, then download the pictures in the posts</translation>
+    </message>
+    <message>
+        <source>1、没有获取到相册，需要你在phodex窗口里登录一次人人帐号(登录时勾上下次自动登录)，或用 --cookies FILE 导入浏览器导出的cookies.txt，然后重新获取</source>
+        <translation>1. No albums were found. Log in to a Renren account once from the phodex window (tick &quot;log in automatically next time&quot; when logging in), or pass the cookies.txt a browser exported with --cookies FILE, then get the albums again</translation>
+    </message>
+    <message>
+        <source>错误原因：
+1.你没有登录你的人人帐号(在phodex窗口里登录一次,登录时需要勾上下次自动登录;或用 --cookies FILE 导入浏览器导出的cookies.txt)
+2.你没有该相册的访问权限.</source>
+        <translation>Possible reasons:
+1. You are not logged in to your Renren account (log in once from the phodex window and tick &quot;log in automatically next time&quot;, or pass the cookies.txt a browser exported with --cookies FILE)
+2. You may not see this album.</translation>
+    </message>
+    <message>
+        <source>1688要求先登录才能查看这个商品，请先在phodex窗口里登录一次，或用 --cookies FILE 导入浏览器导出的cookies.txt，再获取一次</source>
+        <translation>1688 wants you to log in to see this product. Please log in once from the phodex window, or pass the cookies.txt a browser exported with --cookies FILE, then get it again</translation>
+    </message>
+    <message>
+        <source>没有获取到商品，请确认输入的是1688店铺或商品页的网址，必要时先在phodex窗口里登录一次，或用 --cookies FILE 导入浏览器导出的cookies.txt</source>
+        <translation>No products were found. Please check that the address is a 1688 shop or product page; if needed, log in once from the phodex window first, or pass the cookies.txt a browser exported with --cookies FILE</translation>
+    </message>
+    <message>
+        <source>没有获取到宝贝，请确认输入的是淘宝(天猫)店铺、搜索页或宝贝页的网址，必要时先在phodex窗口里登录一次，或用 --cookies FILE 导入浏览器导出的cookies.txt</source>
+        <translation>No products were found. Please check that the address is a Taobao (Tmall) shop, search or product page; if needed, log in once from the phodex window first, or pass the cookies.txt a browser exported with --cookies FILE</translation>
+    </message>
+    <message>
+        <source>请先在phodex窗口里登录一次你的又拍帐号(登录时勾上下次自动登录)，或用 --cookies FILE 导入浏览器导出的cookies.txt</source>
+        <translation>Please log in to your Yupoo account once from the phodex window (tick &quot;log in automatically next time&quot; when logging in), or pass the cookies.txt a browser exported with --cookies FILE</translation>
+    </message>
 </context>
 <context>
     <name>phodex::UserPrompt</name>

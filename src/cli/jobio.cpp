@@ -51,6 +51,11 @@ void CliUserPrompt::information(const QString& text) {
     printMessage(text);
 }
 
+// There is no login menu here: the message names what works instead.
+void CliUserPrompt::informLogin(const LoginMessage& message) {
+    printMessage(QCoreApplication::translate("phodex::Sites", message.commandLine));
+}
+
 bool CliUserPrompt::askYesNo(const QString& text, const QString&) {
     printMessage(text);
     printError(m_yes ? QStringLiteral("-> yes (--yes)") : QStringLiteral("-> no"));

@@ -61,6 +61,7 @@ public:
 
     void information(const QString& text) override;
     bool askYesNo(const QString& text, const QString& caption) override;
+    void informLogin(const LoginMessage& message) override;
 
 private:
     bool m_yes;

@@ -22,6 +22,10 @@ public:
         std::lock_guard lock(m_mutex);
         return m_target.askYesNo(text, caption);
     }
+    void informLogin(const LoginMessage& message) override {
+        std::lock_guard lock(m_mutex);
+        m_target.informLogin(message);
+    }
 
 private:
     UserPrompt& m_target;

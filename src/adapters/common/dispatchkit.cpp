@@ -38,6 +38,11 @@ void InformIfEmpty(ListContext& ctx, const QString& text) {
         Inform(ctx, text);
 }
 
+void InformIfEmpty(ListContext& ctx, const LoginMessage& message) {
+    if (NoAlbums(ctx))
+        ctx.env.prompt.informLogin(message);
+}
+
 void SetSubType(ListContext& ctx, int subType) {
     ctx.session().subType = subType;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/jobcontext.h"
+#include "core/seams/userprompt.h"
 #include "core/sitehosts.h"
 #include "core/sitetable.h"
 #include "text/markers.h"
@@ -23,6 +24,7 @@ void EndWithSlash(QString& text);
 bool NoAlbums(const ListContext& ctx);
 void Inform(ListContext& ctx, const QString& text);
 void InformIfEmpty(ListContext& ctx, const QString& text);
+void InformIfEmpty(ListContext& ctx, const LoginMessage& message);
 void SetSubType(ListContext& ctx, int subType);
 void StartAtOnce(ListContext& ctx);
 void StartAtOnceIfOne(ListContext& ctx);

@@ -1,21 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/dispatchkit.h"
 #include "adapters/gallery/galleryadapters.h"
+#include "adapters/weibo/sinalogin.h"
 #include "core/addressclass.h"
 #include "core/catalogue.h"
 #include "text/markers.h"
 
-#include <QCoreApplication>
-
 namespace phodex::dispatch {
-
-namespace {
-
-constexpr char kSinaEmpty[] = QT_TRANSLATE_NOOP(
-    "phodex::Sites",
-    "没有获取到相册，请在登录菜单里登录新浪(微博)帐号后重试,登录时勾上下次自动登录");
-
-} // namespace
 
 bool IsSinaBlogArticle(const QString& address, int) {
     return address.contains(QStringLiteral("/s/"));
@@ -25,13 +16,13 @@ void DispatchSinaBlog(ListContext& ctx, QString address) {
     SetSubType(ctx, SubType::SinaBlogArticles);
     const qsizetype underscore = address.lastIndexOf(QLatin1Char('_'));
     RunList(ctx, "SinaBlogListArticles", underscore < 0 ? QString() : address.left(underscore));
-    InformIfEmpty(ctx, QCoreApplication::translate("phodex::Sites", kSinaEmpty));
+    InformIfEmpty(ctx, kSinaLoginEmpty);
 }
 
 void DispatchSinaPhoto(ListContext& ctx, QString address) {
     SetSubType(ctx, SubType::SinaPhotoAlbums);
     RunList(ctx, "SinaPhotoListAlbums", address);
-    InformIfEmpty(ctx, QCoreApplication::translate("phodex::Sites", kSinaEmpty));
+    InformIfEmpty(ctx, kSinaLoginEmpty);
 }
 
 void DispatchPoco(ListContext& ctx, QString address) {

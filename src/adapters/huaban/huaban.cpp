@@ -5,6 +5,7 @@
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
 #include "download/sanitizename.h"
+#include "net/cookiejar.h"
 #include "net/fetch.h"
 #include "net/pacer.h"
 #include "net/pagetext.h"
@@ -48,6 +49,13 @@ QString PinPicture(const QString& part) {
         return QString();
     return QStringLiteral("https://") + bucket + u'.' + SiteHosts::get(HostRole::HuabanHost) +
            u'/' + QueryValue(key);
+}
+
+// A failed pins page is asked again only after the board's address has been
+// given an empty cookie in the shared store. Being nameless it has no header
+// form and is never sent; nor does it match the API host the pins come from.
+void ForgetBoardCookie(const QString& boardKey) {
+    CookieJar::instance().insert(QNetworkCookie(), QUrl(boardKey));
 }
 
 } // namespace
@@ -108,6 +116,7 @@ void HuabanListPhotos(PictureContext& ctx, int albumIndex) {
             album.key, walk.pages() == 0 ? QString() : ctx.session().textSlot(TextSlot::Second));
         QString text = FetchText(response, request, kHuabanTextFlags);
         if (text.isEmpty() || IsGatewayTimeout(text)) {
+            ForgetBoardCookie(album.key);
             ++failures;
             pacer().sleepMs(kRetryPauseMs);
             continue;

@@ -20,7 +20,10 @@ void InstagramListPhotos(PictureContext& ctx, int albumIndex);
 
 // The id of the site's web application, which its own pages send as
 // X-IG-App-ID with every query (it is written in the scripts the site's web
-// pages load); the query service refuses requests without it.
+// pages load); the query service refuses requests without it. The header names
+// the application asking, the same for every profile: the profile's own id,
+// which the listing keeps in the third text slot, is no application the
+// service knows, and it already travels in the query's variables.
 inline const QString kInstagramWebAppId = QStringLiteral("936619743392459");
 
 } // namespace phodex

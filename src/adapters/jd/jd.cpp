@@ -24,9 +24,10 @@ namespace {
 constexpr int kProductTextFlags = kTextInflate | kTextUtf8;
 constexpr int kVariantTextFlags = kTextInflate;
 constexpr qint64 kAfterVariantPageMs = 2000;
-// The class of the list that holds a product's thumbnails on JD's product
-// pages; the list is the first of its kind there.
-const QString kThumbnailListClass = QStringLiteral("lh");
+// The class of the block that holds a product's thumbnails on JD's product
+// pages, as the site writes it. Its list's own class names lists all over the
+// page (navigation, recommendations), so only the block tells them apart.
+const QString kThumbnailListClass = QStringLiteral("spec-items");
 constexpr char kNoName[] = QT_TRANSLATE_NOOP(
     "phodex::Sites", "没有找到这个商品的名称，网页的格式可能已经改变，无法获取这个商品");
 

@@ -10,9 +10,14 @@ namespace phodex::dispatch {
 
 namespace {
 
-constexpr char kHupuEmpty[] = QT_TRANSLATE_NOOP(
-    "phodex::Sites", "请先在登录菜单里登录虎扑帐号后重试(登录时勾上下次自动登录)\n\n如果登录菜单里"
-                     "不能登录，请在IE里登录");
+constexpr LoginMessage kHupuEmpty{
+    QT_TRANSLATE_NOOP("phodex::Sites",
+                      "请先在登录菜单里登录虎扑帐号后重试(登录时勾上下次自动登录)\n\n如果登录菜单里"
+                      "不能登录，请在IE里登录"),
+    QT_TRANSLATE_NOOP(
+        "phodex::Sites",
+        "请先在phodex窗口里登录一次虎扑帐号后重试(登录时勾上下次自动登录)\n\n也可以用 "
+        "--cookies FILE 导入浏览器导出的cookies.txt")};
 
 } // namespace
 
@@ -60,7 +65,7 @@ void DispatchPconline(ListContext& ctx, QString address) {
 
 void DispatchHupu(ListContext& ctx, QString address) {
     RunList(ctx, "HupuListAlbums", address);
-    InformIfEmpty(ctx, QCoreApplication::translate("phodex::Sites", kHupuEmpty));
+    InformIfEmpty(ctx, kHupuEmpty);
 }
 
 void DispatchLofter(ListContext& ctx, QString address) {

@@ -13,18 +13,38 @@ namespace phodex::dispatch {
 namespace {
 
 constexpr char kQzoneNotNumber[] = QT_TRANSLATE_NOOP("phodex::Sites", "请直接输入QQ号进行下载");
-constexpr char kQzoneEmpty[] = QT_TRANSLATE_NOOP(
-    "phodex::Sites",
-    "没有获取到相册，原因如下：\n\n1、该空间需要登录QQ号后才能查看，你哪个号能进入他的"
-    "空间，就先在下载器的登录菜单里登录了那个号后再点获取相册\n\n2、下载QQ空间相册"
-    "请直接输入QQ号进行下载");
-constexpr char kTencentWeiboEmpty[] = QT_TRANSLATE_NOOP(
-    "phodex::Sites", "没有获取到相册，可按以下步骤操作：\n\n1、请先在下载器的登录菜单里登录你的腾讯"
-                     "微博帐号(登录时勾上下次自动登录)\n\n2、输入你要下载的那个人的微博主页网址后，"
-                     "点获取相册列表");
-constexpr char kQqGroupEmpty[] = QT_TRANSLATE_NOOP(
-    "phodex::Sites", "没有获取到相册，可按以下步骤操作：\n\n1、你哪个号加入了你要下载的QQ群，就先在"
-                     "下载器的登录菜单里登录那个QQ号\n\n2、输入你要下载的QQ群号后，点获取相册列表");
+constexpr LoginMessage kQzoneEmpty{
+    QT_TRANSLATE_NOOP(
+        "phodex::Sites",
+        "没有获取到相册，原因如下：\n\n1、该空间需要登录QQ号后才能查看，你哪个号能进入他"
+        "的空间，就先在下载器的登录菜单里登录了那个号后再点获取相册\n\n2、下载QQ空间"
+        "相册请直接输入QQ号进行下载"),
+    QT_TRANSLATE_NOOP(
+        "phodex::Sites",
+        "没有获取到相册，原因如下：\n\n1、该空间需要登录QQ号后才能查看，你哪个号能进入他"
+        "的空间，就先在phodex窗口里登录一次那个号，或用 --cookies FILE 导入浏览器导出"
+        "的cookies.txt，再获取一次\n\n2、下载QQ空间相册请直接输入QQ号进行下载")};
+constexpr LoginMessage kTencentWeiboEmpty{
+    QT_TRANSLATE_NOOP(
+        "phodex::Sites",
+        "没有获取到相册，可按以下步骤操作：\n\n1、请先在下载器的登录菜单里登录你的腾讯"
+        "微博帐号(登录时勾上下次自动登录)\n\n2、输入你要下载的那个人的微博主页网址后，"
+        "点获取相册列表"),
+    QT_TRANSLATE_NOOP(
+        "phodex::Sites",
+        "没有获取到相册，可按以下步骤操作：\n\n1、请先在phodex窗口里登录一次你的腾讯微博"
+        "帐号(登录时勾上下次自动登录)，或用 --cookies FILE 导入浏览器导出的cookies.txt"
+        "\n\n2、用你要下载的那个人的微博主页网址再获取一次")};
+constexpr LoginMessage kQqGroupEmpty{
+    QT_TRANSLATE_NOOP(
+        "phodex::Sites",
+        "没有获取到相册，可按以下步骤操作：\n\n1、你哪个号加入了你要下载的QQ群，就先在"
+        "下载器的登录菜单里登录那个QQ号\n\n2、输入你要下载的QQ群号后，点获取相册列表"),
+    QT_TRANSLATE_NOOP(
+        "phodex::Sites",
+        "没有获取到相册，可按以下步骤操作：\n\n1、你哪个号加入了你要下载的QQ群，就先在"
+        "phodex窗口里登录一次那个QQ号，或用 --cookies FILE 导入浏览器导出的cookies.txt"
+        "\n\n2、用你要下载的QQ群号再获取一次")};
 
 bool IsTencentWeiboHome(const QString& address) {
     const QString home = SiteHosts::get(HostRole::TencentWeiboHost) + QLatin1Char('/');
@@ -43,7 +63,7 @@ void DispatchQzone(ListContext& ctx, QString number) {
     ctx.session().setOwnerFolder(number);
     if (NoAlbums(ctx))
         RunList(ctx, "QzoneListAlbumsV2", number);
-    InformIfEmpty(ctx, QCoreApplication::translate("phodex::Sites", kQzoneEmpty));
+    InformIfEmpty(ctx, kQzoneEmpty);
     if (!NoAlbums(ctx) || ctx.env.keys.ctrlHeld())
         ctx.addAlbum(ShuoshuoAlbum(number));
 }
@@ -56,7 +76,7 @@ void DispatchTencentWeibo(ListContext& ctx, QString user) {
     ctx.session().setTextSlot(TextSlot::Second, user);
     RunList(ctx, "TencentWeiboListAlbums", user);
     SetSubType(ctx, SubType::TencentWeiboAlbums);
-    InformIfEmpty(ctx, QCoreApplication::translate("phodex::Sites", kTencentWeiboEmpty));
+    InformIfEmpty(ctx, kTencentWeiboEmpty);
 }
 
 void DispatchQqGroup(ListContext& ctx, QString group) {
@@ -65,7 +85,7 @@ void DispatchQqGroup(ListContext& ctx, QString group) {
     ctx.session().setOwnerFolder(group);
     RunList(ctx, "QqGroupListAlbums", group);
     SetSubType(ctx, SubType::QqGroupAlbums);
-    InformIfEmpty(ctx, QCoreApplication::translate("phodex::Sites", kQqGroupEmpty));
+    InformIfEmpty(ctx, kQqGroupEmpty);
 }
 
 } // namespace

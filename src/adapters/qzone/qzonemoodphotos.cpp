@@ -23,8 +23,10 @@ constexpr int kPostsPerPage = 20;
 constexpr int kPageLimit = 5;
 // The "下载方式" value of section "QQ说说" that lifts the page limit.
 constexpr int kAllPages = 123;
-constexpr char kNoLogin[] =
-    QT_TRANSLATE_NOOP("phodex::Sites", "请先在下载器的登录菜单里登录QQ号，再下载说说里的图片");
+constexpr LoginMessage kNoLogin{
+    QT_TRANSLATE_NOOP("phodex::Sites", "请先在下载器的登录菜单里登录QQ号，再下载说说里的图片"),
+    QT_TRANSLATE_NOOP("phodex::Sites", "请先在phodex窗口里登录一次QQ号，或用 --cookies FILE "
+                                       "导入浏览器导出的cookies.txt，再下载说说里的图片")};
 
 QString PostsPageAddress(const QString& key, int pages, quint32 gtk) {
     const QString service = QStringLiteral("http://") + SiteHosts::get(HostRole::QzonePostsHost) +
@@ -77,7 +79,7 @@ void QzoneListMoodPhotos(PictureContext& ctx, int albumIndex) {
         const QString cookies = QqCookieText(SiteHosts::https(HostRole::QzoneUserHost));
         const quint32 gtk = QzoneToken(QzoneTokenSource(cookies, TokenCookie::PSkeyFirst));
         if (gtk == QzoneToken(QString())) {
-            ctx.env.prompt.information(QCoreApplication::translate("phodex::Sites", kNoLogin));
+            ctx.env.prompt.informLogin(kNoLogin);
             return;
         }
         request.url = PostsPageAddress(album.key, pages++, gtk);

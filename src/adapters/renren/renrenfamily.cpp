@@ -14,12 +14,23 @@ namespace phodex {
 namespace dispatch {
 namespace {
 
-constexpr char kRenrenZhanEmpty[] = QT_TRANSLATE_NOOP(
-    "phodex::Sites",
-    "1、没有获取到相册，需要你在登录菜单里登录一个人人帐号(登录时勾上下次自动登录)后重新获取");
-constexpr char kRenrenEmpty[] = QT_TRANSLATE_NOOP(
-    "phodex::Sites", "错误原因：\n1.你没有登录你的人人帐号(在登录菜单里登录,登录时需要勾上下次自动"
-                     "登录)\n2.你没有该相册的访问权限.");
+constexpr LoginMessage kRenrenZhanEmpty{
+    QT_TRANSLATE_NOOP(
+        "phodex::Sites",
+        "1、没有获取到相册，需要你在登录菜单里登录一个人人帐号(登录时勾上下次自动登录)后重新获取"),
+    QT_TRANSLATE_NOOP(
+        "phodex::Sites",
+        "1、没有获取到相册，需要你在phodex窗口里登录一次人人帐号(登录时勾上下次自动登录)"
+        "，或用 --cookies FILE 导入浏览器导出的cookies.txt，然后重新获取")};
+constexpr LoginMessage kRenrenEmpty{
+    QT_TRANSLATE_NOOP("phodex::Sites",
+                      "错误原因：\n1.你没有登录你的人人帐号(在登录菜单里登录,登录时需要勾上下次自动"
+                      "登录)\n2.你没有该相册的访问权限."),
+    QT_TRANSLATE_NOOP(
+        "phodex::Sites",
+        "错误原因：\n1.你没有登录你的人人帐号(在phodex窗口里登录一次,登录时需要勾上下次"
+        "自动登录;或用 --cookies FILE 导入浏览器导出的cookies.txt)\n2.你没有该相册的"
+        "访问权限.")};
 
 // The user or page id of a Renren address; nullopt when its page was needed
 // and could not be read.
@@ -57,7 +68,7 @@ void DispatchRenrenOwner(ListContext& ctx, const QString& address) {
     RunList(ctx, publicPage ? "RenrenListAlbumsPublic" : "RenrenListAlbumsV7", *id);
     if (NoAlbums(ctx))
         RunList(ctx, publicPage ? "RenrenListAlbumsV7" : "RenrenListAlbums", *id);
-    InformIfEmpty(ctx, QCoreApplication::translate("phodex::Sites", kRenrenEmpty));
+    InformIfEmpty(ctx, kRenrenEmpty);
 }
 
 void DispatchRenren(ListContext& ctx, QString address) {
@@ -69,7 +80,7 @@ void DispatchRenren(ListContext& ctx, QString address) {
     } else if (address.contains(SiteHosts::get(HostRole::RenrenZhanHost))) {
         SetSubType(ctx, SubType::RenrenZhan);
         RunList(ctx, "RenrenZhanListAlbums", address);
-        InformIfEmpty(ctx, QCoreApplication::translate("phodex::Sites", kRenrenZhanEmpty));
+        InformIfEmpty(ctx, kRenrenZhanEmpty);
     } else {
         DispatchRenrenOwner(ctx, address);
     }

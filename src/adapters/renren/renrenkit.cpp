@@ -22,9 +22,28 @@ QString JoinPath(const QString& base, const QString& rest) {
     return joined + QLatin1Char('/') + rest;
 }
 
-bool AskForAlbumPassword(PictureContext& ctx, const QString& loginPage) {
-    return OfferPrivateAlbumLogin(
+namespace {
+
+// The album the password question was last answered for, and the answer.
+const QString kPasswordAnswerKey = QStringLiteral("renren.passwordanswer");
+
+QString AnsweredAlbum(PictureContext& ctx, int albumIndex) {
+    return QString::number(albumIndex) + u'\n' + ctx.album(albumIndex).key + u'\n';
+}
+
+} // namespace
+
+bool AskForAlbumPassword(PictureContext& ctx, int albumIndex, const QString& loginPage,
+                         EarlierAnswer earlier) {
+    SiteValues& values = ctx.session().siteValues();
+    const QString album = AnsweredAlbum(ctx, albumIndex);
+    const QString answered = values.value(kPasswordAnswerKey);
+    if (earlier == EarlierAnswer::Take && answered.startsWith(album))
+        return answered.endsWith(u'1');
+    const bool yes = OfferPrivateAlbumLogin(
         ctx, loginPage, QCoreApplication::translate("phodex::Sites", "加密相册,是否输入密码"));
+    values.setValue(kPasswordAnswerKey, album + (yes ? u'1' : u'0'));
+    return yes;
 }
 
 QString AlbumPageName(QString page) {

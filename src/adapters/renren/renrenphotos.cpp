@@ -83,7 +83,8 @@ std::optional<AlbumInfo> OpenClassicAlbum(PictureContext& ctx, int albumIndex) {
     if (album.key.isEmpty())
         return std::nullopt;
     if (IsEncrypted(album) &&
-        !AskForAlbumPassword(ctx, JoinPath(album.key, QStringLiteral("private"))))
+        !AskForAlbumPassword(ctx, albumIndex, JoinPath(album.key, QStringLiteral("private")),
+                             EarlierAnswer::Take))
         return std::nullopt;
     return album;
 }
@@ -94,8 +95,9 @@ void RenrenListPhotos(PictureContext& ctx, int albumIndex) {
     const AlbumInfo album = ctx.album(albumIndex);
     if (album.key.isEmpty())
         return;
-    if (IsEncrypted(album))
-        AskForAlbumPassword(ctx, album.key);
+    if (IsEncrypted(album) &&
+        !AskForAlbumPassword(ctx, albumIndex, album.key, EarlierAnswer::Forget))
+        return;
     ReadListPages(
         ctx, albumIndex,
         [&](int n) {

@@ -16,8 +16,12 @@ namespace {
 constexpr int kAlibabaTextFlags = kTextInflate; // the pages are GBK
 constexpr char kNoShop[] = QT_TRANSLATE_NOOP(
     "phodex::Sites", "没有找到这个商品的店铺名，网页的格式可能已经改变，无法获取这个商品");
-constexpr char kLoginWanted[] = QT_TRANSLATE_NOOP(
-    "phodex::Sites", "1688要求先登录才能查看这个商品，请先在登录菜单里登录，再获取一次");
+constexpr LoginMessage kLoginWanted{
+    QT_TRANSLATE_NOOP("phodex::Sites",
+                      "1688要求先登录才能查看这个商品，请先在登录菜单里登录，再获取一次"),
+    QT_TRANSLATE_NOOP("phodex::Sites",
+                      "1688要求先登录才能查看这个商品，请先在phodex窗口里登录一次，或用 --cookies "
+                      "FILE 导入浏览器导出的cookies.txt，再获取一次")};
 
 // The product page; "" when it could not be read.
 QString ReadProductPage(const QString& address, const QString& headers) {
@@ -43,15 +47,20 @@ void Alibaba1688ListProducts(ListContext& ctx, const QString& address) {
         return;
     QString page =
         ReadProductPage(address, StoreHeaders() + QStringLiteral("\r\n") + RefererLine(address));
+    // Only a page that was read can lack the shop's name; the dispatch tells
+    // of a product that was not found.
+    if (page.isEmpty())
+        return;
     QString owner =
         AfterTagEnd(GetBetween(page, QStringLiteral("_compname\">"), QStringLiteral("</")));
     if (owner.isEmpty())
         owner = AfterTagEnd(
             GetBetween(page, QStringLiteral("chinaname hidden\""), QStringLiteral("</")));
     if (owner.isEmpty()) {
-        ctx.env.prompt.information(page.contains(QStringLiteral("淘宝会员（仅限会员名）请在此登录"))
-                                       ? QCoreApplication::translate("phodex::Sites", kLoginWanted)
-                                       : QCoreApplication::translate("phodex::Sites", kNoShop));
+        if (page.contains(QStringLiteral("淘宝会员（仅限会员名）请在此登录")))
+            ctx.env.prompt.informLogin(kLoginWanted);
+        else
+            ctx.env.prompt.information(QCoreApplication::translate("phodex::Sites", kNoShop));
         return;
     }
     QString text = page;
@@ -94,6 +103,8 @@ void AlibabaListProducts(ListContext& ctx, const QString& address) {
         return;
     QString page =
         ReadProductPage(address, StoreHeaders() + QStringLiteral("\r\n") + RefererLine(address));
+    if (page.isEmpty())
+        return;
     QString text = page;
     const QString name = GetBetween(text, QStringLiteral("ma-title-text\" title=\""),
                                     QStringLiteral("\">"), kConsume);

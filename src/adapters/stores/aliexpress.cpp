@@ -38,6 +38,9 @@ QString Block(QString text, const QString& start, const QString& end) {
 void AliExpressListProducts(ListContext& ctx, const QString& address) {
     ForgetProductPage(ctx.session());
     QString text = ReadPage(address, PictureHeaders(address));
+    // A page that did not arrive is no product, however its shop defaults.
+    if (text.isEmpty())
+        return;
     const QString page = text;
     QString name = GetBetween(text, QStringLiteral(" itemprop=\"name\">"), QStringLiteral("</"));
     QString owner;

@@ -14,12 +14,21 @@ namespace {
 
 using namespace dispatch;
 
-constexpr char k1688Empty[] = QT_TRANSLATE_NOOP(
-    "phodex::Sites",
-    "没有获取到商品，请确认输入的是1688店铺或商品页的网址，必要时先在登录菜单里登录");
-constexpr char kTaobaoEmpty[] = QT_TRANSLATE_NOOP(
-    "phodex::Sites",
-    "没有获取到宝贝，请确认输入的是淘宝(天猫)店铺、搜索页或宝贝页的网址，必要时先在登录菜单里登录");
+constexpr LoginMessage k1688Empty{
+    QT_TRANSLATE_NOOP(
+        "phodex::Sites",
+        "没有获取到商品，请确认输入的是1688店铺或商品页的网址，必要时先在登录菜单里登录"),
+    QT_TRANSLATE_NOOP("phodex::Sites",
+                      "没有获取到商品，请确认输入的是1688店铺或商品页的网址，必要时先在phodex窗口里"
+                      "登录一次，或用 --cookies FILE 导入浏览器导出的cookies.txt")};
+constexpr LoginMessage kTaobaoEmpty{
+    QT_TRANSLATE_NOOP("phodex::Sites",
+                      "没有获取到宝贝，请确认输入的是淘宝(天猫)店铺、搜索页或宝贝页"
+                      "的网址，必要时先在登录菜单里登录"),
+    QT_TRANSLATE_NOOP("phodex::Sites",
+                      "没有获取到宝贝，请确认输入的是淘宝(天猫)店铺、搜索页或宝贝页"
+                      "的网址，必要时先在phodex窗口里登录一次，或用 --cookies FILE "
+                      "导入浏览器导出的cookies.txt")};
 
 void EnsureQuery(QString& address) {
     if (!address.contains(QLatin1Char('?')))
@@ -44,7 +53,7 @@ void Dispatch1688(ListContext& ctx, QString address) {
     MarkPageParameters(address, "showType=");
     RunList(ctx, "Alibaba1688ListProducts", address);
     SetSubType(ctx, SubType::Alibaba1688);
-    InformIfEmpty(ctx, QCoreApplication::translate("phodex::Sites", k1688Empty));
+    InformIfEmpty(ctx, k1688Empty);
 }
 
 void DispatchTaobao(ListContext& ctx, QString address) {
@@ -60,7 +69,7 @@ void DispatchTaobao(ListContext& ctx, QString address) {
     }
     MarkPageParameters(address, "viewType=");
     RunList(ctx, "TaobaoListProducts", address);
-    InformIfEmpty(ctx, QCoreApplication::translate("phodex::Sites", kTaobaoEmpty));
+    InformIfEmpty(ctx, kTaobaoEmpty);
 }
 
 void DispatchShops(ListContext& ctx, QString address) {

@@ -40,8 +40,9 @@ bool AddForumAlbum(ListContext& ctx, QString item, PageWalk& walk) {
         return true;
     album.cover = Unslashed(GetBetween(item, QStringLiteral("src=\\\""), QStringLiteral("\\\"")));
     SkipTo(item, QStringLiteral("grbm_ele_pic_amount"));
-    album.photoCount =
-        LeadingNumber(GetBetween(item, QStringLiteral(">"), QStringLiteral("<")), album.photoCount);
+    // A count that is no number is none: the album is not offered the login
+    // its pictures would otherwise seem to be hidden behind.
+    album.photoCount = LeadingNumber(GetBetween(item, QStringLiteral(">"), QStringLiteral("<")));
     album.name =
         UnescapeUnicode(GetBetween(item, QStringLiteral("title=\\\""), QStringLiteral("\\\"")));
     return ctx.addAlbum(album);
@@ -111,6 +112,9 @@ void TiebaListPhotos(PictureContext& ctx, int albumIndex) {
 
 void TiebaListThread(ListContext& ctx, const QString& address) {
     QString page = FetchPage(address, kTextInflate);
+    // A thread whose page did not arrive has no name and nothing to give.
+    if (page.isEmpty())
+        return;
     AlbumInfo album;
     album.name = GetBetween(page, QStringLiteral("title' : '"), QStringLiteral("'"));
     album.key = address;

@@ -22,6 +22,10 @@ namespace {
 constexpr qsizetype kNameTail = 34;
 // A title longer than this was read from something else than the title.
 constexpr qsizetype kLongestTitle = 300;
+constexpr LoginMessage kRefusedOriginals{
+    QT_TRANSLATE_NOOP("phodex::Sites", "请先在登录菜单里登录你的又拍帐号,登录时勾上下次自动登录"),
+    QT_TRANSLATE_NOOP("phodex::Sites", "请先在phodex窗口里登录一次你的又拍帐号(登录时勾上下次自动"
+                                       "登录)，或用 --cookies FILE 导入浏览器导出的cookies.txt")};
 const AlbumDescriptionMarkers kDescription{QStringLiteral("adescription\">"), QStringLiteral("</")};
 
 QString PlainScheme(HostRole role) {
@@ -144,8 +148,7 @@ bool ReadZoomPage(PictureContext& ctx, const QString& zoomPage, CUrlRequest& req
     if (text.isEmpty())
         return true;
     if (text.contains(QStringLiteral("无法查看该照片的原图"))) {
-        ctx.env.prompt.information(QCoreApplication::translate(
-            "phodex::Sites", "请先在登录菜单里登录你的又拍帐号,登录时勾上下次自动登录"));
+        ctx.env.prompt.informLogin(kRefusedOriginals);
         return false;
     }
     SkipTo(text, QStringLiteral("原图"));

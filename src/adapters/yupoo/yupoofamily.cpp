@@ -20,14 +20,16 @@ constexpr char kYupooEmpty[] = QT_TRANSLATE_NOOP(
     "没有获取到相册，如果你输入的网址正确，可能是因为被杀毒软件阻止了\r\n\r\n请按以下"
     "步骤操作\r\n\r\n1、将下载器添加到杀毒软件信任列表里\r\n2、重新打开下载器");
 
-// The user name in front of the site's host, "" when the address is on the
-// site's own host.
+// The user name in front of the site's host, "" when the address is on one of
+// the site's own hosts: the main host, or the video-album host, whose album
+// pages the classic operations read on that host.
 QString YupooSubdomainUser(const QString& address) {
     QString host = address;
     CutAfter(host, QStringLiteral("://"));
     CutAt(host, QStringLiteral("/"));
     const QString domain = QLatin1Char('.') + SiteHosts::get(HostRole::YupooMarker);
-    if (host == SiteHosts::get(HostRole::YupooHost) || !host.endsWith(domain))
+    if (host == SiteHosts::get(HostRole::YupooHost) ||
+        host == SiteHosts::get(HostRole::YupooVideoHost) || !host.endsWith(domain))
         return {};
     return host.left(host.size() - domain.size());
 }

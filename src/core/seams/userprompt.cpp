@@ -9,6 +9,10 @@ QString PromptCaption() {
     return QCoreApplication::translate("phodex::UserPrompt", "提示");
 }
 
+void UserPrompt::informLogin(const LoginMessage& message) {
+    information(QCoreApplication::translate("phodex::Sites", message.window));
+}
+
 void ScriptedUserPrompt::information(const QString& text) {
     std::lock_guard lock(m_mutex);
     m_informations.append(text);

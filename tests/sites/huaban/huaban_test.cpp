@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/huaban/huabanadapters.h"
 #include "core/catalogue.h"
-#include "sites/portfolio/portfoliosite.h"
+#include "net/cookiejar.h"
+#include "net/pacer.h"
 #include "sites/clirunner.h"
+#include "sites/portfolio/portfoliosite.h"
+
+#include <QNetworkCookie>
+#include <QUrl>
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 namespace phodex::test {
 namespace {
@@ -106,6 +112,78 @@ TEST_F(HuabanTest, ThreeGatewayTimeOutsInARowEndTheBoard) {
     EXPECT_EQ(urls().size(), 20);
     EXPECT_EQ(maxAsked(), (std::vector<std::string>{"", "1024", "1024", "1024"}));
     EXPECT_EQ(pauses.sleeps(), (QList<qint64>{2000, 6000, 6000, 6000}));
+}
+
+// Notes at every pause whether the shared store holds an empty cookie for
+// the board's address; the waits themselves go to the recording pacer.
+class BoardCookieWatch final : public Pacer {
+public:
+    explicit BoardCookieWatch(Pacer& inner) : m_inner(inner) {}
+    void sleepMs(qint64 ms) override {
+        bool held = false;
+        for (const QNetworkCookie& cookie : CookieJar::instance().cookiesFor(QUrl(kBoardKey)))
+            held = held || (cookie.name().isEmpty() && cookie.value().isEmpty());
+        {
+            std::lock_guard lock(m_mutex);
+            m_seen.append(QString::number(ms) + (held ? u" held"_s : u" none"_s));
+        }
+        m_inner.sleepMs(ms);
+    }
+    qint64 nowMs() override { return m_inner.nowMs(); }
+    quint32 random(quint32 bound) override { return m_inner.random(bound); }
+    QStringList seen() const {
+        std::lock_guard lock(m_mutex);
+        return m_seen;
+    }
+
+private:
+    Pacer& m_inner;
+    mutable std::mutex m_mutex;
+    QStringList m_seen;
+};
+
+// A pins page that fails is asked again after a pause, and before the pause
+// the board's address has its empty cookie in the shared store; no request
+// carries it.
+TEST_F(HuabanTest, AFailedPinsPageEmptiesTheBoardsCookieBeforeThePause) {
+    const struct {
+        const char* name;
+        FakeSite::Handler failure;
+        QStringList pauses; // each with what the store held for the board then
+    } cases[] = {
+        {.name = "gateway time-out",
+         .failure = FakeSite::status(504, Fixture("huaban/gateway.html"), "text/html"),
+         .pauses = {u"2000 none"_s, u"6000 held"_s, u"2000 held"_s}},
+        // The engine's own pause after the failed attempt comes first.
+        {.name = "broken off",
+         .failure = site.resetMidBody(),
+         .pauses = {u"2000 none"_s, u"1000 none"_s, u"6000 held"_s, u"2000 held"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CookieJar::instance().clear();
+        site.clearRequests();
+        auto failed = std::make_shared<std::atomic<bool>>(false);
+        site.route(
+            "GET", kApiHost, kPinsPath,
+            [failed, failure = c.failure](const httplib::Request& req, httplib::Response& res) {
+                const std::string max = req.get_param_value("max");
+                if (max == "1024" && !failed->exchange(true))
+                    return failure(req, res);
+                res.set_content(Fixture(max.empty()     ? "huaban/pins-1.json"
+                                        : max == "1024" ? "huaban/pins-2.json"
+                                                        : "huaban/pins-3.json"),
+                                "application/json");
+            });
+        BoardCookieWatch watch(pauses);
+        ScopedPacer watching(watch);
+        runPictures(HuabanListPhotos, addBoard(43));
+
+        EXPECT_EQ(urls().size(), 43);
+        EXPECT_EQ(watch.seen(), c.pauses);
+        for (const ReceivedRequest& r : site.requestsTo(kPinsPath))
+            EXPECT_EQ(Header(r, "Cookie"), QString());
+    }
 }
 
 TEST_F(HuabanTest, ABoardWithoutACountAddsNothing) {

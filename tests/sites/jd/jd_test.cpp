@@ -119,6 +119,27 @@ TEST_F(JdTest, WithoutTheVariantWalkOnlyTheListedPageIsRead) {
               (QStringList{u"Referer: "_s + kProduct, u"Referer: "_s + kProduct}));
 }
 
+// Lists of the thumbnail list's own class run all over a product page
+// (navigation, recommendations): the thumbnails are the list of their block,
+// on pages that quote their attributes and on those that do not.
+TEST_F(JdTest, TheThumbnailsAreTheListInTheirBlockNotTheFirstListOfItsClass) {
+    const struct {
+        const char* layout;
+        std::string fixture;
+    } cases[] = {
+        {.layout = "quoted", .fixture = "jd/item.html"},
+        {.layout = "unquoted", .fixture = "jd/item-unquoted.html"},
+    };
+    extension.jdVariantPictures = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        servePage(kHost, "/100050003.html", Fixture(c.fixture));
+        listAndPictures(u"https://item.jd.com/100050003.html"_s);
+        EXPECT_EQ(urls(), (QStringList{kBlack1, kCommon}));
+        EXPECT_EQ(names(), (QStringList{u"主图_001.jpg"_s, u"主图_002.jpg"_s}));
+    }
+}
+
 // A stub that sends the browser on: the product is listed from the page it
 // names, and its pictures come from that page too.
 TEST_F(JdTest, AStubPagesTargetGivesTheNameAndThePictures) {
@@ -162,8 +183,9 @@ TEST_F(JdTest, ThumbnailAddressesBecomeTheLargePictures) {
     extension.jdVariantPictures = 0;
     for (const auto& c : cases) {
         servePage(kHost, "/6.html",
-                  std::string("<div class=\"sku-name\">x</div><div><ul class=\"lh\"><li>"
-                              "<img src=") +
+                  std::string("<div class=\"sku-name\">x</div><ul class=\"lh\"><li><img "
+                              "src=//img10.360buyimg.com/n5/nav.png></li></ul><div "
+                              "class=\"spec-items\"><ul class=\"lh\"><li><img src=") +
                       c.thumbnail + " width=\"54\"></li><li><img src=nodot ></li></ul></div>" +
                       std::string(200, ' '));
         dispatch(kJd, u"https://item.jd.com/6.html"_s);

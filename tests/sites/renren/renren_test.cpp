@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/renren/renrenadapters.h"
+#include "core/albumrow.h"
+#include "jobs/downloadjob.h"
 #include "sites/portfolio/portfoliosite.h"
 
 namespace phodex::test {
@@ -166,13 +168,13 @@ TEST_F(RenrenTest, AnEncryptedAlbumAsksForItsPasswordFirst) {
          .pages = kTravelPages,
          .readsPages = true,
          .pictures = 3},
-        {.name = "current list, no: read all the same",
+        {.name = "current list, no: the album ends",
          .operation = RenrenListPhotos,
          .answer = false,
          .login = nullptr,
          .pages = kTravelPages,
-         .readsPages = true,
-         .pictures = 3},
+         .readsPages = false,
+         .pictures = 0},
         {.name = "classic list, yes",
          .operation = RenrenListPhotos2,
          .answer = true,
@@ -206,6 +208,49 @@ TEST_F(RenrenTest, AnEncryptedAlbumAsksForItsPasswordFirst) {
         }
         EXPECT_EQ(site.countOf(c.pages) > 0, c.readsPages);
         EXPECT_EQ(urls().size(), c.pictures);
+    }
+}
+
+// The download tries the album's three picture forms in turn while none
+// gives a picture: the password question comes once, before the first, and a
+// No ends the album there. The album keeps its remark either way.
+TEST_F(RenrenTest, AnEncryptedAlbumIsAskedForItsPasswordOncePerDownload) {
+    const std::string album = "/photo/555666777/album-2003";
+    const struct {
+        const char* name;
+        bool answer;
+        qsizetype logins;
+        bool readsAlbum;
+    } cases[] = {
+        {.name = "yes", .answer = true, .logins = 1, .readsAlbum = true},
+        {.name = "no", .answer = false, .logins = 0, .readsAlbum = false},
+    };
+    servePage(kPhotoHost, "/photo/555666777/album/relatives", Fixture("renren/relatives.html"));
+    servePage(kPhotoHost, "/photo/555666777/ajax", Fixture("renren/relatives-async.html"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto listed = runListJob(u"https://www.renren.com/555666777"_s, kRenren);
+        ASSERT_TRUE(listed.has_value());
+        ASSERT_EQ(listed->albumCount, 3);
+        const qsizetype questionsBefore = prompt.questions().size();
+        const qsizetype loginsBefore = browser.logins().size();
+        site.clearRequests();
+        prompt.queueAnswer(c.answer);
+
+        DownloadJob download(env);
+        ASSERT_TRUE(download.run(DownloadJobRequest{saveDir.path(), {2}}).has_value());
+
+        EXPECT_EQ(prompt.questions().mid(questionsBefore), QStringList{u"加密相册,是否输入密码"_s});
+        ASSERT_EQ(browser.logins().size() - loginsBefore, c.logins);
+        if (c.logins > 0) {
+            EXPECT_EQ(browser.logins().back(),
+                      u"https://photo.renren.com"_s + QString::fromStdString(album));
+        }
+        // Yes: the current list, the classic list and the album's own page.
+        EXPECT_EQ(site.countOf(album + "/bypage/ajax/v7") > 0, c.readsAlbum);
+        EXPECT_EQ(site.countOf(album + "/bypage/ajax") > 0, c.readsAlbum);
+        EXPECT_EQ(site.countOf(album) > 0, c.readsAlbum);
+        EXPECT_EQ(AlbumRowTextsFor(session.albums.At(2), 3).remark, u"加密相册"_s);
     }
 }
 

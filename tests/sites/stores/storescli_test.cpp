@@ -100,6 +100,48 @@ TEST_F(StoresCliTest, EachShopsProductDownloadsItsMainPicturesIntoTheShopsFolder
     }
 }
 
+// The command line has no login menu: its login messages name what works
+// there, in either language, where the window's name its menu.
+TEST_F(StoresCliTest, LoginMessagesNameTheWindowOrACookiesFileNotALoginMenu) {
+    servePage("detail.1688.com", "/offer/1.html", Fixture("1688/login.html"));
+    const struct {
+        const char* lang;
+        QString address;
+        QStringList told; // in this order on stderr
+        QString menu;     // what the window's text says instead
+    } cases[] = {
+        {.lang = "zh",
+         .address = u"https://detail.1688.com/offer/1.html"_s,
+         .told =
+             {u"1688要求先登录才能查看这个商品，请先在phodex窗口里登录一次"_s,
+              u"没有获取到商品，请确认输入的是1688店铺或商品页的网址，必要时先在phodex窗口里"_s},
+         .menu = u"登录菜单"_s},
+        {.lang = "zh",
+         .address = u"https://shop100200.taobao.com/"_s,
+         .told = {u"没有获取到宝贝"_s},
+         .menu = u"登录菜单"_s},
+        {.lang = "en",
+         .address = u"https://detail.1688.com/offer/1.html"_s,
+         .told = {u"1688 wants you to log in to see this product. Please log in once from the "
+                  u"phodex window"_s,
+                  u"No products were found. Please check that the address is a 1688 shop"_s},
+         .menu = u"Login menu"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address.toStdString() + " " + c.lang);
+        const CliRun run = cli({u"list"_s, c.address, u"--lang"_s, QLatin1String(c.lang)});
+        EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
+        qsizetype from = 0;
+        for (const QString& text : c.told) {
+            const qsizetype at = run.err.indexOf(text, from);
+            EXPECT_GE(at, from) << text.toStdString() << "\n" << run.err.toStdString();
+            from = at < 0 ? from : at + text.size();
+        }
+        EXPECT_EQ(run.err.count(u"--cookies FILE"_s), c.told.size()) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(c.menu)) << run.err.toStdString();
+    }
+}
+
 TEST_F(StoresCliTest, ThePricePrefixFollowsTheIniFile) {
     QFile ini(workDir.filePath(u"下载器扩展设置.ini"_s));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));

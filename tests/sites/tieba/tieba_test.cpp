@@ -134,6 +134,57 @@ TEST_F(TiebaTest, AnAlbumThatShowsNothingOffersTheLoginOnceAndIsReadAgain) {
     }
 }
 
+// An album whose count is no number holds none as far as the list can tell:
+// showing nothing, it is not offered the login.
+TEST_F(TiebaTest, AnAlbumWithoutANumberForItsCountCountsNoneAndIsNotOfferedTheLogin) {
+    servePagesBy(
+        kForumHost, kAlbumListPath, "pn",
+        {{"1", Fixture("tieba/albums-uncounted.json")}, {"2", Fixture("tieba/albums-empty.json")}});
+    servePagesBy(kForumHost, kPictureListPath, "pn", {{"1", Fixture("tieba/photos-empty.json")}});
+    dispatch(kBaidu, u"https://tieba.baidu.com/f?kw="_s + kForum);
+    const auto albums = session.albums.snapshot();
+    ASSERT_EQ(albums.size(), 1u);
+    EXPECT_EQ(albums[0].name, u"视频"_s);
+    EXPECT_EQ(albums[0].photoCount, 0);
+
+    prompt.queueAnswer(true);
+    runPictures(TiebaListPhotos, 0, 1);
+    EXPECT_TRUE(prompt.questions().isEmpty());
+    EXPECT_TRUE(browser.logins().isEmpty());
+    EXPECT_TRUE(urls().isEmpty());
+}
+
+// A thread whose page does not arrive gives no album: the post's page or the
+// thread's own breaking off ends the listing.
+TEST_F(TiebaTest, AThreadWhosePageDidNotArriveIsNotListed) {
+    const struct {
+        const char* name;
+        QString address;
+        bool postArrives;
+    } cases[] = {
+        {.name = "the thread's page", .address = kThread, .postArrives = true},
+        {.name = "a post's page, then the thread's",
+         .address = u"https://tieba.baidu.com/p/4500000001"_s,
+         .postArrives = true},
+        {.name = "a post's page",
+         .address = u"https://tieba.baidu.com/p/4500000001"_s,
+         .postArrives = false},
+    };
+    site.route("GET", kForumHost, "/photo/p", site.resetMidBody());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.postArrives)
+            servePage(kForumHost, "/p/4500000001", Fixture("tieba/post.html"));
+        else
+            site.route("GET", kForumHost, "/p/4500000001", site.resetMidBody());
+        session.startAtOnce = false;
+        dispatch(kBaidu, c.address);
+        EXPECT_TRUE(albumNames().isEmpty());
+        EXPECT_EQ(site.countOf("/photo/p") > 0, c.postArrives);
+        EXPECT_FALSE(session.startAtOnce.load());
+    }
+}
+
 TEST_F(TiebaTest, APostAddressListsItsThreadAsOneAlbumOfTheForum) {
     servePage(kForumHost, "/p/4500000001", Fixture("tieba/post.html"));
     servePage(kForumHost, "/photo/p", Fixture("tieba/thread.html"));

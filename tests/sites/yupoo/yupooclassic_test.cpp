@@ -184,13 +184,21 @@ TEST_F(YupooClassicTest, AVideoAlbumIsListedOnItsOwnHostWithItsOwnCells) {
               "<td class=\"Photo\"><script>photos['77']={title:'片头'};</script><img "
               "src=\"http://pic.yupoo.com/xiaowang/v77/small.jpg\"></td>");
     servePage("v.yupoo.com", path + "7/page2/", Fixture("yupoo/classic-list-empty.html"));
-    list(YupooClassicListAlbums, u"http://v.yupoo.com/photos/xiaowang/albums/"_s);
-    const auto albums = session.albums.snapshot();
-    ASSERT_EQ(albums.size(), 1u);
-    EXPECT_EQ(albums[0].key, u"http://v.yupoo.com/photos/xiaowang/albums/7/"_s);
+    // Addresses on the video-album host keep it: it is no user's subdomain.
+    for (const QString& address : {u"https://v.yupoo.com/photos/xiaowang/albums/"_s,
+                                   u"http://v.yupoo.com/photos/xiaowang/collections/page2/"_s}) {
+        SCOPED_TRACE(address.toStdString());
+        dispatch(Category::Yupoo, address);
+        EXPECT_EQ(targetsAsked("v.yupoo.com"),
+                  (std::vector<std::string>{path + "page1/", path + "page2/"}));
+        EXPECT_TRUE(targetsAsked(kClassicHost).empty());
+        const auto albums = session.albums.snapshot();
+        ASSERT_EQ(albums.size(), 1u);
+        EXPECT_EQ(albums[0].key, u"http://v.yupoo.com/photos/xiaowang/albums/7/"_s);
 
-    runYupooPictures(YupooClassicListPhotos, 0, true);
-    EXPECT_EQ(urls(), QStringList{u"http://pic.yupoo.com/xiaowang/v77/big.jpg"_s});
+        runYupooPictures(YupooClassicListPhotos, 0, true);
+        EXPECT_EQ(urls(), QStringList{u"http://pic.yupoo.com/xiaowang/v77/big.jpg"_s});
+    }
 }
 
 } // namespace
