@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "net/cookiestore.h"
 
+#include "net/netscapecookies.h"
+
 #include <QDateTime>
 #include <QUrl>
 
@@ -35,7 +37,7 @@ std::optional<CookieChangeEvent> CookieStore::put(QNetworkCookie cookie, const Q
         return std::nullopt;
     cookie.normalize(origin);
     if (cookie.name().size() + cookie.value().size() > kMaxCookieBytes ||
-        !validateCookie(cookie, origin))
+        !isStorableCookie(cookie) || !validateCookie(cookie, origin))
         return std::nullopt;
     QList<QNetworkCookie> cookies = allCookies();
     const auto same = std::find_if(cookies.begin(), cookies.end(), [&](const QNetworkCookie& c) {

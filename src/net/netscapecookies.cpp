@@ -41,7 +41,18 @@ bool isCleanToken(QByteArrayView text, bool allowEquals) {
     return true;
 }
 
+bool areCleanFields(QByteArrayView name, QByteArrayView value, QByteArrayView domain,
+                    QByteArrayView path) {
+    return !name.isEmpty() && isCleanToken(name, false) && isCleanToken(value, true) &&
+           isCleanToken(domain, false) && isCleanToken(path, true);
+}
+
 } // namespace
+
+bool isStorableCookie(const QNetworkCookie& cookie) {
+    return areCleanFields(cookie.name(), cookie.value(), cookie.domain().toUtf8(),
+                          cookie.path().toUtf8());
+}
 
 std::optional<QNetworkCookie> parseNetscapeLine(QByteArrayView line) {
     while (line.endsWith('\r') || line.endsWith('\n'))
@@ -66,8 +77,7 @@ std::optional<QNetworkCookie> parseNetscapeLine(QByteArrayView line) {
     const QByteArray& name = fields[5];
     const QByteArray& value = fields[6];
     if (domain.isEmpty() || !subdomains || !secure || !expiry || !path.startsWith('/') ||
-        name.isEmpty() || !isCleanToken(name, false) || !isCleanToken(value, true) ||
-        !isCleanToken(domain, false) || !isCleanToken(path, true))
+        !areCleanFields(name, value, domain, path))
         return std::nullopt;
 
     QNetworkCookie cookie(name, value);

@@ -26,6 +26,11 @@ struct NetscapeFile {
 };
 NetscapeFile readNetscapeFile(const QString& path);
 
+// True when the cookie's name, value, domain and path can be sent in a Cookie
+// line and written to this file as they are: no control character (tab
+// included), no ';', and no '=' or space in the name or domain.
+bool isStorableCookie(const QNetworkCookie& cookie);
+
 QByteArray formatNetscapeLine(const QNetworkCookie& cookie);
 // Replaces the file atomically, readable by the owner only.
 bool writeNetscapeFile(const QString& path, const QList<QNetworkCookie>& cookies);

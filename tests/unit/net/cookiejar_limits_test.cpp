@@ -83,6 +83,38 @@ TEST(CookieJarLimits, ACookieOverFourKilobytesIsRefused) {
     EXPECT_FALSE(jar.insert(big)) << "the browser's cookies keep the limits too";
 }
 
+// A control character would cut the Cookie line short or split the request
+// and the cookie file, and a cookie the file cannot hold would be lost at the
+// next start: such a cookie is refused whole, its neighbours are kept.
+TEST(CookieJarLimits, ACookieThatCannotBeSentOrSavedAsItIsIsRefused) {
+    const QUrl site(QStringLiteral("https://www.example.com/"));
+    const struct {
+        const char* name;
+        QByteArray line;
+    } cases[] = {
+        {"NUL in the value", QByteArray("bad=a\0b; Path=/", 16)},
+        {"CR in the value", "bad=a\rInjected: yes; Path=/"},
+        {"escape in the name", "b\x1b"
+                               "ad=1; Path=/"},
+        {"DEL in the value", "bad=a\x7f; Path=/"},
+        {"CR in the path", "bad=1; Path=/a\rb"},
+        {"tab in the value", "bad=a\tb; Path=/"},
+        {"space in the name", "b ad=1; Path=/"},
+    };
+    for (const auto& c : cases) {
+        CookieJar jar;
+        jar.storeSetCookie(site, "good=1; Path=/");
+        jar.storeSetCookie(site, c.line);
+        EXPECT_EQ(jar.cookieHeaderFor(site), "good=1") << c.name;
+        QNetworkCookie browser(c.line.left(c.line.indexOf('=')), "x\ny");
+        browser.setDomain(QStringLiteral(".example.com"));
+        EXPECT_FALSE(jar.insert(browser)) << c.name << ": the browser's cookies too";
+    }
+    CookieJar jar;
+    jar.storeSetCookie(site, "spaced=a b; Path=/");
+    EXPECT_EQ(jar.cookieHeaderFor(site), "spaced=a b") << "a space in a value is kept";
+}
+
 TEST(CookieJarLimits, AnImportOverTheLimitSaysHowManyItDidNotKeep) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("export.txt"));
