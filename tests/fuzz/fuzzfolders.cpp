@@ -2,8 +2,9 @@
 #include "fuzzfolders.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace phodex::fuzz {
 
@@ -21,20 +22,36 @@ QString EmptyFolder(const QTemporaryDir& root, const QString& name) {
     return folder.path() + QLatin1Char('/');
 }
 
-QStringList EntriesOutside(const QString& root, const QStringList& allowed) {
-    QStringList outside;
-    const QDir base(root);
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString entry = base.relativeFilePath(it.next());
-        const bool inside = std::any_of(allowed.begin(), allowed.end(), [&](const QString& a) {
-            return entry == a || entry.startsWith(a + QLatin1Char('/')) ||
-                   a.startsWith(entry + QLatin1Char('/'));
+namespace {
+
+// Looks only at the folders on the way to an allowed one: what is inside an
+// allowed folder is never listed, so a run that wrote many pictures costs
+// no more to check than one that wrote none.
+void CollectOutside(const QDir& base, const QString& relative, const QStringList& allowed,
+                    QStringList& outside) {
+    const QDir folder(base.filePath(relative));
+    const QStringList entries =
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : entries) {
+        const QString entry = relative.isEmpty() ? name : relative + QLatin1Char('/') + name;
+        if (allowed.contains(entry))
+            continue;
+        const bool onTheWay = std::any_of(allowed.begin(), allowed.end(), [&](const QString& a) {
+            return a.startsWith(entry + QLatin1Char('/'));
         });
-        if (!inside)
+        if (onTheWay && QFileInfo(folder.filePath(name)).isDir() &&
+            !QFileInfo(folder.filePath(name)).isSymLink())
+            CollectOutside(base, entry, allowed, outside);
+        else
             outside << entry;
     }
+}
+
+} // namespace
+
+QStringList EntriesOutside(const QString& root, const QStringList& allowed) {
+    QStringList outside;
+    CollectOutside(QDir(root), QString(), allowed, outside);
     return outside;
 }
 
