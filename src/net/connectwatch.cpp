@@ -16,9 +16,9 @@ void setConnectWatcher(ConnectWatcher w) {
     watcher() = std::move(w);
 }
 
-void notifyConnectWatcher(const QHostAddress& peer, quint16 port) {
-    if (const ConnectWatcher& w = watcher())
-        w(peer, port);
+bool notifyConnectWatcher(const QHostAddress& peer, quint16 port) {
+    const ConnectWatcher& w = watcher();
+    return !w || w(peer, port);
 }
 
 } // namespace phodex

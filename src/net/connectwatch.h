@@ -5,15 +5,17 @@
 
 #include <functional>
 
-// Every connection the engine opens, as it opens it: for diagnostics, and
-// for harnesses that check where the engine went.
+// Every connection the engine opens or reuses, before anything is sent on it:
+// for harnesses that check where the engine went, and that keep it from
+// going anywhere but where they allow.
 namespace phodex {
 
-using ConnectWatcher = std::function<void(const QHostAddress& peer, quint16 port)>;
+// False refuses the connection, as a refused place is refused.
+using ConnectWatcher = std::function<bool(const QHostAddress& peer, quint16 port)>;
 
-// Called on the fetching thread for each new connection; empty: none.
-// Set before requests run, not while they do.
+// Called on the fetching thread; empty: none, every connection the engine's
+// own judgement allows goes ahead. Set before requests run, not while they do.
 void setConnectWatcher(ConnectWatcher watcher);
-void notifyConnectWatcher(const QHostAddress& peer, quint16 port);
+bool notifyConnectWatcher(const QHostAddress& peer, quint16 port);
 
 } // namespace phodex

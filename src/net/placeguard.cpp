@@ -35,11 +35,11 @@ void PlaceGuard::install(CURL* handle, bool anyAddress) {
 
 bool PlaceGuard::judge(const QHostAddress& peer, quint16 port) {
     // An address that cannot be read cannot be judged either.
-    if (!m_anyAddress && (peer.isNull() || IsRefusedPeer(peer))) {
+    if ((!m_anyAddress && (peer.isNull() || IsRefusedPeer(peer))) ||
+        !notifyConnectWatcher(peer, port)) {
         m_refused = peer.isNull() ? QStringLiteral("?") : peer.toString();
         return false;
     }
-    notifyConnectWatcher(peer, port);
     return true;
 }
 

@@ -29,6 +29,9 @@ void RouteEngineToFuzzSite(const test::FakeSite& site) {
                          unsigned(port));
             Fail("a connection to this machine outside the fake site");
         }
+        // A page may name any address on the internet; a fuzzing run, like
+        // every test, connects only to the loopback site.
+        return peer.isLoopback();
     });
 }
 

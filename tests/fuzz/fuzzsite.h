@@ -8,7 +8,8 @@
 
 // The loopback site a target's requests go to. Every host's ports 80 and 443
 // lead to it; a connection anywhere else on this machine or its network is a
-// finding, whatever the engine's own judgement said.
+// finding, whatever the engine's own judgement said; an address on the
+// internet that a page names is refused, never connected to.
 namespace phodex::fuzz {
 
 void RouteEngineToFuzzSite(const test::FakeSite& site);

@@ -5,6 +5,7 @@
 #include "fetchfixture.h"
 
 #include "net/connectpolicy.h"
+#include "net/connectwatch.h"
 #include "net/failure.h"
 
 #include <QDir>
@@ -122,6 +123,27 @@ TEST_P(FetchPlaces, CallerHeaderLinesStayWithTheirHost) {
         // The first hop had them all.
         EXPECT_EQ(site.lastRequestTo("/jump")->header("Cookie"), "SUB=secret-login") << c.name;
     }
+}
+
+// A harness sees every connection, a reused one too, and may refuse it.
+TEST_P(FetchPlaces, AConnectWatcherSeesEveryRequestsPeerAndMayRefuseIt) {
+    site.page("/a", "a");
+    std::vector<quint16> ports;
+    bool allow = true;
+    setConnectWatcher([&](const QHostAddress& peer, quint16 port) {
+        EXPECT_TRUE(peer.isLoopback());
+        ports.push_back(port);
+        return allow;
+    });
+    EXPECT_TRUE(fetch(url("/a")));
+    EXPECT_TRUE(fetch(url("/a")));
+    allow = false;
+    EXPECT_FALSE(fetch(url("/a")));
+    setConnectWatcher({});
+    const quint16 port = quint16(https() ? site.httpsPort() : site.httpPort());
+    EXPECT_GE(ports.size(), 3u);
+    EXPECT_TRUE(std::all_of(ports.begin(), ports.end(), [&](quint16 p) { return p == port; }));
+    EXPECT_EQ(site.countOf("/a"), 2);
 }
 
 // A picture that never ends, or drips, holds no worker forever and leaves no file.
