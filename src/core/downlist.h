@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,7 @@ struct CDownList {
     QStringList names;   // file names relative to folder
     QStringList headers; // extra request header lines per picture; may be empty for all
     QString folder;      // the album folder, ending with "/"
+    QByteArray ownerTag; // marks the saved pictures as this album's (or list's)
 
     void clearPictures() {
         urls.clear();

@@ -2,11 +2,11 @@
 #include "download/postprocess.h"
 
 #include "download/picturetype.h"
+#include "net/safefile.h"
 #include "text/codepage.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <QSaveFile>
 
 namespace phodex {
 
@@ -25,14 +25,11 @@ bool SetFileTimes(const QString& path, const QDateTime& time) {
 
 } // namespace
 
-bool WriteDownloadList(const QString& path, const QStringList& urls) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+bool WriteDownloadList(const QString& path, const QStringList& urls, const QByteArray& tag) {
     QByteArray bytes;
     for (const QString& url : urls)
         bytes += ToGbk(url) + "\r\n";
-    return file.write(bytes) == bytes.size() && file.commit();
+    return WriteFileAside(path, bytes, kSharedFileMode, tag);
 }
 
 void FixPictureFormats(CDownList& list, const QString& defaultExt) {
