@@ -18,8 +18,12 @@ bool SetFileTimes(const QString& path, const QDateTime& time) {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
         return false;
+    // The new time is the program's doing: its file stays its own.
+    const QByteArray owner = OwnerTagOf(file.handle());
     const bool modified = file.setFileTime(time, QFileDevice::FileModificationTime);
     const bool accessed = file.setFileTime(time, QFileDevice::FileAccessTime);
+    if (!owner.isEmpty())
+        SetOwnerTag(file.handle(), owner);
     return modified && accessed;
 }
 

@@ -34,7 +34,7 @@ bool AppendTitleLine(const QString& path, const QString& text, bool first,
         return WriteUnicodeFile(path, line, tag);
     QByteArray bytes(2 * line.size(), Qt::Uninitialized);
     qToLittleEndian<quint16>(line.utf16(), line.size(), bytes.data());
-    return AppendToFile(path, bytes);
+    return AppendToFile(path, bytes, tag);
 }
 
 } // namespace phodex

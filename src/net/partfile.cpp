@@ -136,8 +136,6 @@ bool PartFile::openHandle(int fd) {
             ::close(fd);
         return false;
     }
-    if (!m_ownerTag.isEmpty())
-        SetOwnerTag(fd, m_ownerTag);
     return true;
 }
 
@@ -210,6 +208,8 @@ bool PartFile::commit() {
         return false;
     // The finished picture carries nothing of how it was fetched.
     RemoveResumeRecord(m_file.handle());
+    if (!m_ownerTag.isEmpty())
+        SetOwnerTag(m_file.handle(), m_ownerTag);
     m_file.close();
     if (m_file.error() != QFileDevice::NoError) {
         m_error = m_file.errorString();

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -17,6 +18,25 @@ namespace {
 
 constexpr char kOwnerAttribute[] = "user.phodex.owner";
 constexpr size_t kMaxTag = 256;
+
+// "<owner> <size> <seconds>.<nanoseconds>" of the file as it is.
+QByteArray Stamp(const QByteArray& owner, const struct stat& st) {
+    return owner + ' ' + QByteArray::number(qint64(st.st_size)) + ' ' +
+           QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' +
+           QByteArray::number(qint64(st.st_mtim.tv_nsec));
+}
+
+// The owner part of a stored mark when the rest still describes the file.
+QByteArray MatchingOwner(QByteArray stored, ssize_t size, const struct stat& st) {
+    if (size <= 0 || !S_ISREG(st.st_mode))
+        return QByteArray();
+    stored.truncate(qsizetype(size));
+    const qsizetype space = stored.indexOf(' ');
+    if (space <= 0)
+        return QByteArray();
+    const QByteArray owner = stored.left(space);
+    return Stamp(owner, st) == stored ? owner : QByteArray();
+}
 
 bool WriteAll(int fd, const QByteArray& bytes) {
     const char* data = bytes.constData();
@@ -58,9 +78,9 @@ bool WriteFileAside(const QString& path, const QByteArray& bytes, mode_t mode,
     const int fd = CreateBeside(path, mode, aside);
     if (fd < 0)
         return false;
-    if (!tag.isEmpty())
-        SetOwnerTag(fd, tag);
     const bool written = WriteAll(fd, bytes);
+    if (written && !tag.isEmpty())
+        SetOwnerTag(fd, tag);
     const bool closed = ::close(fd) == 0;
     if (written && closed &&
         std::rename(aside.constData(), QFile::encodeName(path).constData()) == 0)
@@ -69,12 +89,15 @@ bool WriteFileAside(const QString& path, const QByteArray& bytes, mode_t mode,
     return false;
 }
 
-bool AppendToFile(const QString& path, const QByteArray& bytes) {
+bool AppendToFile(const QString& path, const QByteArray& bytes, const QByteArray& tag) {
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return false;
+    const bool marked = !tag.isEmpty() && OwnerTagOf(fd) == tag;
     const bool written = WriteAll(fd, bytes);
+    if (written && marked)
+        SetOwnerTag(fd, tag);
     return ::close(fd) == 0 && written;
 }
 
@@ -83,18 +106,32 @@ int OpenNoFollow(const QString& path) {
 }
 
 QByteArray OwnerTag(const QString& path) {
-    QByteArray tag(kMaxTag, '\0');
-    const ssize_t size = ::lgetxattr(QFile::encodeName(path).constData(), kOwnerAttribute,
-                                     tag.data(), size_t(tag.size()));
-    if (size <= 0)
+    const QByteArray name = QFile::encodeName(path);
+    QByteArray stored(kMaxTag, '\0');
+    struct stat st{};
+    const ssize_t size =
+        ::lgetxattr(name.constData(), kOwnerAttribute, stored.data(), size_t(stored.size()));
+    if (size <= 0 || ::lstat(name.constData(), &st) != 0)
         return QByteArray();
-    tag.truncate(qsizetype(size));
-    return tag;
+    return MatchingOwner(stored, size, st);
 }
 
-bool SetOwnerTag(int fd, const QByteArray& tag) {
-    return size_t(tag.size()) <= kMaxTag &&
-           ::fsetxattr(fd, kOwnerAttribute, tag.constData(), size_t(tag.size()), 0) == 0;
+QByteArray OwnerTagOf(int fd) {
+    QByteArray stored(kMaxTag, '\0');
+    struct stat st{};
+    const ssize_t size = ::fgetxattr(fd, kOwnerAttribute, stored.data(), size_t(stored.size()));
+    if (size <= 0 || ::fstat(fd, &st) != 0)
+        return QByteArray();
+    return MatchingOwner(stored, size, st);
+}
+
+bool SetOwnerTag(int fd, const QByteArray& owner) {
+    struct stat st{};
+    if (owner.isEmpty() || owner.contains(' ') || ::fstat(fd, &st) != 0)
+        return false;
+    const QByteArray stamp = Stamp(owner, st);
+    return size_t(stamp.size()) <= kMaxTag &&
+           ::fsetxattr(fd, kOwnerAttribute, stamp.constData(), size_t(stamp.size()), 0) == 0;
 }
 
 QByteArray MakeOwnerTag(const QString& identity) {

@@ -24,16 +24,22 @@ bool WriteFileAside(const QString& path, const QByteArray& bytes,
 
 // Adds bytes at the end of the existing regular file path; false when path
 // is missing or a link.
-bool AppendToFile(const QString& path, const QByteArray& bytes);
+// A marked file stays marked as tag's when it was tag's before.
+bool AppendToFile(const QString& path, const QByteArray& bytes, const QByteArray& tag = {});
 
 // Opens path for reading unless it is a link; -1 otherwise.
 int OpenNoFollow(const QString& path);
 
 // A short mark, kept with a file as an extended attribute, that tells which
 // album (or list) of the program wrote it; a later download of the same one
-// may replace the file. A link or a file without the mark gives "".
+// may replace the file. The mark holds the file's size and modification time
+// as written: a file changed since (edited in place by the user) is no longer
+// the program's. A link, a changed file or one without the mark gives "".
 QByteArray OwnerTag(const QString& path);
-bool SetOwnerTag(int fd, const QByteArray& tag);
+// Marks the open file as written by owner, as it is now.
+bool SetOwnerTag(int fd, const QByteArray& owner);
+// The owner of an open file whose mark still matches it; "" otherwise.
+QByteArray OwnerTagOf(int fd);
 // The tag for a text that names the owner the same way in every run.
 QByteArray MakeOwnerTag(const QString& identity);
 
