@@ -21,7 +21,7 @@ QString Fit(const QString& stem, const QString& tail) {
 
 // Whether the owner may put its file or folder at path.
 bool FreeOnDisk(const QString& path, const QByteArray& tag, bool folder) {
-    struct stat st{};
+    struct stat st {};
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return true; // missing; any other failure shows when the file is written
     if (folder)
@@ -46,8 +46,7 @@ QString GivenNames::giveFile(const QString& folder, const QString& stem, const Q
     return give(folder, stem, QString(), ext, owner, Kind::File);
 }
 
-QString GivenNames::giveFolder(const QString& parent, const QString& name,
-                               const NameOwner& owner) {
+QString GivenNames::giveFolder(const QString& parent, const QString& name, const NameOwner& owner) {
     return give(parent, name, QStringLiteral(" "), QString(), owner, Kind::Folder);
 }
 
@@ -61,9 +60,8 @@ QString GivenNames::give(const QString& folder, const QString& stem, const QStri
         next = NextNumber{owner.download, 0};
     for (;; ++next.number) {
         const QString name =
-            next.number == 0
-                ? Fit(stem, ext)
-                : Fit(stem, separator + QStringLiteral("(%1)").arg(next.number) + ext);
+            next.number == 0 ? Fit(stem, ext)
+                             : Fit(stem, separator + QStringLiteral("(%1)").arg(next.number) + ext);
         const QString key = name.toCaseFolded();
         const auto it = given.names.constFind(key);
         // A name given in this run may go again only to a later download of

@@ -16,8 +16,8 @@ namespace phodex {
 // Who asks for a name: an album (or an address list), known by its owner
 // tag across runs, in one download of it.
 struct NameOwner {
-    QByteArray tag;        // see OwnerTag; the same album has the same tag in every run
-    quint64 download = 0;  // from NewDownload(): this download of the album
+    QByteArray tag;       // see OwnerTag; the same album has the same tag in every run
+    quint64 download = 0; // from NewDownload(): this download of the album
 };
 
 class GivenNames {

@@ -48,9 +48,9 @@ bool DownloadJobContext::writeAlbumText(const QString& name, const QString& text
     const qsizetype dot = stem.lastIndexOf(u'.');
     const QString ext = dot > 0 ? stem.mid(dot) : QString();
     stem.truncate(stem.size() - ext.size());
-    return WriteUnicodeFile(
-        m_list.folder + GivenNames::run().giveFile(m_list.folder, stem, ext, m_owner), text,
-        m_owner.tag);
+    return WriteUnicodeFile(m_list.folder +
+                                GivenNames::run().giveFile(m_list.folder, stem, ext, m_owner),
+                            text, m_owner.tag);
 }
 
 QString DownloadJobContext::currentFolder() const {
@@ -78,9 +78,10 @@ NamingContext DownloadJobContext::namingFor(const AlbumInfo& album) const {
 // does not nest it twice.
 void DownloadJobContext::openAlbumFolder(const NamingContext& naming) {
     const QString album = MakeAlbumFolder(naming);
-    m_list.folder = album.isEmpty()
-                        ? m_basePath
-                        : m_basePath + GivenNames::run().giveFolder(m_basePath, album, m_owner) + u'/';
+    m_list.folder =
+        album.isEmpty()
+            ? m_basePath
+            : m_basePath + GivenNames::run().giveFolder(m_basePath, album, m_owner) + u'/';
     MakeFolderPath(m_list.folder);
     TouchFolder(m_list.folder);
     m_rememberedFirst = ReadAlbumMarker(m_list.folder);

@@ -27,8 +27,7 @@ QString GiveAlbumFile(const QString& folder, const QString& albumName, const QSt
     return folder + GivenNames::run().giveFile(folder, albumName, ext, owner);
 }
 
-bool AppendTitleLine(const QString& path, const QString& text, bool first,
-                     const QByteArray& tag) {
+bool AppendTitleLine(const QString& path, const QString& text, bool first, const QByteArray& tag) {
     const QString line = text + QStringLiteral("\r\n");
     if (first)
         return WriteUnicodeFile(path, line, tag);

@@ -26,7 +26,6 @@ QString GiveAlbumFile(const QString& folder, const QString& albumName, const QSt
 // Adds one line (text and CR LF, UTF-16LE) to the title file; `first` starts
 // the file anew with a byte order mark and the owner's tag. Later lines are
 // refused when the file has become a link.
-bool AppendTitleLine(const QString& path, const QString& text, bool first,
-                     const QByteArray& tag);
+bool AppendTitleLine(const QString& path, const QString& text, bool first, const QByteArray& tag);
 
 } // namespace phodex

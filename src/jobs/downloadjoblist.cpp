@@ -2,9 +2,9 @@
 #include "jobs/downloadjoblist.h"
 
 #include "core/webaddress.h"
+#include "download/givennames.h"
 #include "download/naming.h"
 #include "download/picturetype.h"
-#include "download/givennames.h"
 #include "net/safefile.h"
 #include "text/codepage.h"
 

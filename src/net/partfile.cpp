@@ -90,8 +90,7 @@ QString partPathFor(const QString& finalPath) {
 }
 
 PartFile::PartFile(const QString& finalPath, QByteArray ownerTag)
-    : m_finalPath(finalPath), m_partPath(partPathFor(finalPath)),
-      m_ownerTag(std::move(ownerTag)) {}
+    : m_finalPath(finalPath), m_partPath(partPathFor(finalPath)), m_ownerTag(std::move(ownerTag)) {}
 
 PartFile::~PartFile() {
     discard();
@@ -162,7 +161,7 @@ bool PartFile::openToContinue() {
     if (!openHandle(::open(QFile::encodeName(m_partPath).constData(),
                            O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC)))
         return false;
-    struct stat st{};
+    struct stat st {};
     if (::fstat(m_file.handle(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != m_size) {
         m_file.close();
         m_error = QStringLiteral("%1 changed while it was being continued").arg(m_partPath);
@@ -221,8 +220,8 @@ bool PartFile::commit() {
     Registry& r = registry();
     std::unique_lock lock(r.mutex);
     // Ours: written by this run, or by an earlier download of the same album.
-    const bool ours = r.written.contains(key) ||
-                      (!m_ownerTag.isEmpty() && OwnerTag(m_finalPath) == m_ownerTag);
+    const bool ours =
+        r.written.contains(key) || (!m_ownerTag.isEmpty() && OwnerTag(m_finalPath) == m_ownerTag);
     if (!moveIntoPlace(partPath(), m_finalPath, ours, m_error, m_diskFailed)) {
         // Downloading an album again finds its earlier pictures in place: a
         // file that already holds exactly these bytes is this download done.

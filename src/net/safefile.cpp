@@ -62,8 +62,8 @@ int CreateBeside(const QString& path, mode_t mode, QByteArray& aside) {
     for (int tries = 0; tries < 16; ++tries) {
         aside = folder + ".phodex-" +
                 QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
-        const int fd = ::open(aside.constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        const int fd =
+            ::open(aside.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -108,7 +108,7 @@ int OpenNoFollow(const QString& path) {
 QByteArray OwnerTag(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     QByteArray stored(kMaxTag, '\0');
-    struct stat st{};
+    struct stat st {};
     const ssize_t size =
         ::lgetxattr(name.constData(), kOwnerAttribute, stored.data(), size_t(stored.size()));
     if (size <= 0 || ::lstat(name.constData(), &st) != 0)
@@ -118,7 +118,7 @@ QByteArray OwnerTag(const QString& path) {
 
 QByteArray OwnerTagOf(int fd) {
     QByteArray stored(kMaxTag, '\0');
-    struct stat st{};
+    struct stat st {};
     const ssize_t size = ::fgetxattr(fd, kOwnerAttribute, stored.data(), size_t(stored.size()));
     if (size <= 0 || ::fstat(fd, &st) != 0)
         return QByteArray();
@@ -126,7 +126,7 @@ QByteArray OwnerTagOf(int fd) {
 }
 
 bool SetOwnerTag(int fd, const QByteArray& owner) {
-    struct stat st{};
+    struct stat st {};
     if (owner.isEmpty() || owner.contains(' ') || ::fstat(fd, &st) != 0)
         return false;
     const QByteArray stamp = Stamp(owner, st);

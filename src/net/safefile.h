@@ -19,8 +19,8 @@ inline constexpr mode_t kSharedFileMode = 0666;
 // Writes bytes to a new file beside path and renames it over path: a link at
 // path is replaced, never followed, and a reader never sees half a file.
 // tag, when not empty, is stored as the file's owner tag (OwnerTag).
-bool WriteFileAside(const QString& path, const QByteArray& bytes,
-                    mode_t mode = kSharedFileMode, const QByteArray& tag = {});
+bool WriteFileAside(const QString& path, const QByteArray& bytes, mode_t mode = kSharedFileMode,
+                    const QByteArray& tag = {});
 
 // Adds bytes at the end of the existing regular file path; false when path
 // is missing or a link.

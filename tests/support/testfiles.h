@@ -26,7 +26,7 @@ inline void WriteFile(const QString& path, const QByteArray& bytes) {
 
 // The permission bits of path itself (a link is not followed); -1 when missing.
 inline int ModeOf(const QString& path) {
-    struct stat st{};
+    struct stat st {};
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
