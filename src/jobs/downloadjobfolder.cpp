@@ -3,6 +3,7 @@
 
 #include "download/unicodefile.h"
 #include "net/safefile.h"
+#include "settings/makefolder.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -14,6 +15,20 @@ namespace phodex {
 
 bool TouchFolder(const QString& path) {
     return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), nullptr, 0) == 0;
+}
+
+QString MakeOwnerFolders(QString& path, const QString& levels, QString* cause) {
+    // The save folder is the user's choice and may be a link; the levels the
+    // program makes in it are its own.
+    const quint64 download = GivenNames::NewDownload();
+    for (const QString& level : levels.split(u'/', Qt::SkipEmptyParts)) {
+        const NameOwner owner{MakeOwnerTag(QStringLiteral("owner\n") + level), download};
+        path += GivenNames::run().giveFolder(path, level, owner) + u'/';
+        const QString failed = MakeFolderPath(path, cause);
+        if (!failed.isEmpty())
+            return failed;
+    }
+    return QString();
 }
 
 QByteArray AlbumOwnerTag(Category listType, const AlbumInfo& album) {

@@ -14,6 +14,11 @@ namespace phodex {
 // Sets the folder's access and modification times to now.
 bool TouchFolder(const QString& path);
 
+// Makes the owner's folder levels ("name/" or "name/sub/", from the site)
+// below the save folder, each given by the name rule, and appends them to
+// path. Returns "" on success, else the level that could not be made.
+QString MakeOwnerFolders(QString& path, const QString& levels, QString* cause);
+
 // What marks the album's files as its own in every run: the site and the
 // album's key (its name when it has none).
 QByteArray AlbumOwnerTag(Category listType, const AlbumInfo& album);

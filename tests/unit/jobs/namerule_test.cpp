@@ -23,11 +23,12 @@ struct NameCase {
     NameBase nameBase = NameBase::Description;
     std::uint16_t options = 0;
     bool renameAlike = false; // the picture operation renames every album to "same"
+    bool ownerLinked = false; // a link stands where the owner's folder "tester" would go
     // Paths below the owner's folder, made before the download.
     std::vector<QString> userFiles = {}; // holding "the user's <path>"
     std::vector<QString> links = {};     // links to a file outside the save folder
     std::vector<QString> partLinks = {}; // a link where the part file of this path would go
-    // Path below the owner's folder -> the picture it must hold.
+    // Path below the owner's folder (or beside it, "../") -> the picture it must hold.
     std::map<QString, std::string> pictures = {};
     std::vector<QString> textFiles = {}; // further files the job must have written
 };
@@ -64,6 +65,10 @@ const NameCase kCases[] = {
      .links = {"Album/p.jpg", "Album/pic.korvo", "Album/Album.txt"},
      .pictures = {{"Album/p(1).jpg", "1.jpg"}, {"Album/q.jpg", "2.jpg"}},
      .textFiles = {"Album/pic.korvo", "Album/Album(1).txt"}},
+    {.what = "a link planted under the owner's folder name",
+     .albums = {{"Album", {{"1.jpg", "p"}}}},
+     .ownerLinked = true,
+     .pictures = {{"../tester (1)/Album/p.jpg", "1.jpg"}}},
     {.what = "a link planted under the part file's name",
      .albums = {{"Album", {{"1.jpg", "p"}}}},
      .partLinks = {"Album/p.jpg"},
@@ -81,6 +86,9 @@ protected:
     void plant(const NameCase& c) {
         ASSERT_TRUE(outside.isValid());
         WriteFile(target(), "target");
+        if (c.ownerLinked) {
+            ASSERT_TRUE(QFile::link(target(), saveDir.filePath(QStringLiteral("tester"))));
+        }
         for (const QString& path : c.userFiles) {
             ASSERT_TRUE(QDir().mkpath(QFileInfo(owner() + path).path()));
             WriteFile(owner() + path, "the user's " + path.toUtf8());
@@ -125,7 +133,8 @@ TEST_P(NameRuleJob, EveryPictureIsKeptAndNothingElseIsReplaced) {
     const DownloadJobResult result = Download(all);
     EXPECT_EQ(result.saved, int(c.pictures.size()));
     for (const auto& [path, picture] : c.pictures)
-        EXPECT_EQ(ReadFile(owner() + path), QByteArray::fromStdString(PictureBytes(picture)))
+        EXPECT_EQ(ReadFile(QDir::cleanPath(owner() + path)),
+                  QByteArray::fromStdString(PictureBytes(picture)))
             << path.toStdString();
     for (const QString& path : c.userFiles)
         EXPECT_EQ(ReadFile(owner() + path), "the user's " + path.toUtf8()) << path.toStdString();
