@@ -35,6 +35,7 @@ void DownloadJobContext::beginAlbum(int albumIndex) {
     m_rememberedFirst.clear();
     m_owner = NameOwner{AlbumOwnerTag(listType(), album(albumIndex)), GivenNames::NewDownload()};
     m_list.ownerTag = m_owner.tag;
+    m_list.nameDownload = m_owner.download;
     m_titleFile.clear();
     std::lock_guard lock(m_folderMutex);
     m_folderCopy = m_basePath;

@@ -49,7 +49,8 @@ CDownList MakeAddressDownload(const QStringList& addresses, const QString& folde
     list.folder = folder;
     // The same list downloaded again may replace what it saved before.
     list.ownerTag = MakeOwnerTag(QStringLiteral("list\n") + addresses.join(u'\n'));
-    const NameOwner owner{list.ownerTag, GivenNames::NewDownload()};
+    list.nameDownload = GivenNames::NewDownload();
+    const NameOwner owner{list.ownerTag, list.nameDownload};
     for (QString url : addresses) {
         url = WithWebScheme(url);
         const PictureName picture =

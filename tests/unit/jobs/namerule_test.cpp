@@ -7,6 +7,7 @@
 #include "jobs/downloadjobmarker.h"
 #include "net/partfile.h"
 
+#include <algorithm>
 #include <map>
 
 namespace phodex::test {
@@ -24,6 +25,8 @@ struct NameCase {
     std::uint16_t options = 0;
     bool renameAlike = false; // the picture operation renames every album to "same"
     bool ownerLinked = false; // a link stands where the owner's folder "tester" would go
+    std::vector<std::string> gifs =
+        {}; // pictures the site serves as GIF (the format fix renames them)
     // Paths below the owner's folder, made before the download.
     std::vector<QString> userFiles = {}; // holding "the user's <path>"
     std::vector<QString> links = {};     // links to a file outside the save folder
@@ -69,6 +72,12 @@ const NameCase kCases[] = {
      .albums = {{"Album", {{"1.jpg", "p"}}}},
      .ownerLinked = true,
      .pictures = {{"../tester (1)/Album/p.jpg", "1.jpg"}}},
+    {.what = "the format fix renaming onto the user's file",
+     .albums = {{"Album", {{"1.jpg", "p"}, {"2.jpg", "q"}}}},
+     .options = kOptionFixFormat,
+     .gifs = {"1.jpg", "2.jpg"},
+     .userFiles = {"Album/p.gif"},
+     .pictures = {{"Album/p(1).gif", "1.jpg"}, {"Album/q.gif", "2.jpg"}}},
     {.what = "a link planted under the part file's name",
      .albums = {{"Album", {{"1.jpg", "p"}}}},
      .partLinks = {"Album/p.jpg"},
@@ -118,6 +127,11 @@ TEST_P(NameRuleJob, EveryPictureIsKeptAndNothingElseIsReplaced) {
         return true;
     });
     ServeOwner(c.albums);
+    for (const std::string& gif : c.gifs) {
+        site.get("/p/" + gif, [gif](const httplib::Request&, httplib::Response& res) {
+            res.set_content("GIF89a " + gif, "image/gif");
+        });
+    }
     if (c.renameAlike) {
         table.setPicture(kPhotoSitePictureOp, [](PictureContext& ctx, int index) {
             ctx.session().albums.setName(index, QStringLiteral("same"));
@@ -134,7 +148,9 @@ TEST_P(NameRuleJob, EveryPictureIsKeptAndNothingElseIsReplaced) {
     EXPECT_EQ(result.saved, int(c.pictures.size()));
     for (const auto& [path, picture] : c.pictures)
         EXPECT_EQ(ReadFile(QDir::cleanPath(owner() + path)),
-                  QByteArray::fromStdString(PictureBytes(picture)))
+                  QByteArray::fromStdString(std::count(c.gifs.begin(), c.gifs.end(), picture)
+                                                ? "GIF89a " + picture
+                                                : PictureBytes(picture)))
             << path.toStdString();
     for (const QString& path : c.userFiles)
         EXPECT_EQ(ReadFile(owner() + path), "the user's " + path.toUtf8()) << path.toStdString();
