@@ -26,7 +26,8 @@ BrowserEnvironment::BrowserEnvironment(const BrowserSetup& setup, QObject* paren
         return;
     }
     m_folder = QDir::cleanPath(setup.profileFolder);
-    if (setup.profileFolder.isEmpty() || !MakeFolderPath(m_folder + u'/').isEmpty())
+    if (setup.profileFolder.isEmpty() ||
+        !MakeFolderPath(m_folder + u'/', nullptr, kPrivateFolderMode).isEmpty())
         fail(kNoEnvironment, kFailureCode);
 }
 

@@ -5,6 +5,18 @@
 
 namespace phodex {
 
+namespace {
+
+// The name's first kAlbumNameMaxChars characters, never half a surrogate pair.
+QString CutAlbumName(const QString& name) {
+    QString cut = name.left(kAlbumNameMaxChars);
+    if (cut.size() == kAlbumNameMaxChars && cut.back().isHighSurrogate())
+        cut.chop(1);
+    return cut;
+}
+
+} // namespace
+
 // The first of name, "name (1)", "name (2)" ... that no stored album has.
 QString CAlbumList::uniqueName(const QString& name) {
     if (!m_names.contains(name))
@@ -20,9 +32,7 @@ QString CAlbumList::uniqueName(const QString& name) {
 int CAlbumList::Add(const AlbumInfo& info) {
     AlbumInfo album = info;
     album.thumbIndex = -1;
-    album.name.truncate(kAlbumNameMaxChars);
-    if (album.name.size() == kAlbumNameMaxChars && album.name.back().isHighSurrogate())
-        album.name.chop(1);
+    album.name = CutAlbumName(album.name);
     std::lock_guard lock(m_mutex);
     album.listIndex = int(m_albums.size());
     album.name = uniqueName(album.name);
@@ -64,8 +74,16 @@ void CAlbumList::setThumbIndex(int index, int thumbIndex) {
 
 void CAlbumList::setName(int index, const QString& name) {
     std::lock_guard lock(m_mutex);
-    if (index >= 0 && index < int(m_albums.size()))
-        m_albums[size_t(index)].name = name.left(kAlbumNameMaxChars);
+    if (index < 0 || index >= int(m_albums.size()))
+        return;
+    // A new name is made unique as a new album's is; the old one stays
+    // reserved, so that no later album takes the name its folder may have.
+    AlbumInfo& album = m_albums[size_t(index)];
+    const QString cut = CutAlbumName(name);
+    if (cut == album.name)
+        return;
+    album.name = uniqueName(cut);
+    m_names.insert(album.name);
 }
 
 int CAlbumList::selectedCount() const {

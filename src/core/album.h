@@ -54,7 +54,7 @@ public:
 
     void setThumbIndex(int index, int thumbIndex);
     // For sites whose album pages name the album better than the listing
-    // did; name must already be cleaned.
+    // did; name must already be cleaned. Cut and made unique as by Add.
     void setName(int index, const QString& name);
 
     // Number of albums ticked for the current download job (escape ?6).

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -10,10 +11,12 @@ namespace phodex {
 // the job that owns it, and only while no download worker runs; the workers
 // then read it.
 struct CDownList {
-    QStringList urls;    // an entry may hold a fallback address after "\r\n"
-    QStringList names;   // file names relative to folder
-    QStringList headers; // extra request header lines per picture; may be empty for all
-    QString folder;      // the album folder, ending with "/"
+    QStringList urls;         // an entry may hold a fallback address after "\r\n"
+    QStringList names;        // file names relative to folder
+    QStringList headers;      // extra request header lines per picture; may be empty for all
+    QString folder;           // the album folder, ending with "/"
+    QByteArray ownerTag;      // marks the saved pictures as this album's (or list's)
+    quint64 nameDownload = 0; // the download of the album its names were given in
 
     void clearPictures() {
         urls.clear();

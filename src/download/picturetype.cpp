@@ -104,10 +104,10 @@ QString DetectPictureExtension(const QByteArray& head) {
     return IsWebp(head) ? QStringLiteral(".webp") : QString();
 }
 
-bool FixPictureType(QString& path, const QString& defaultExt) {
+QString PathForContent(const QString& path, const QString& defaultExt) {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        return false;
+        return QString();
     }
     const QByteArray head = file.read(kPictureHeadBytes);
     file.close();
@@ -120,7 +120,14 @@ bool FixPictureType(QString& path, const QString& defaultExt) {
     const QString ext = !detected.isEmpty()                      ? detected
                         : !defaultExt.isEmpty() && IsVideo(head) ? defaultExt
                                                                  : current;
-    const QString newPath = (dot < 0 ? path : path.left(dot)) + ext;
+    return (dot < 0 ? path : path.left(dot)) + ext;
+}
+
+bool FixPictureType(QString& path, const QString& defaultExt) {
+    const QString newPath = PathForContent(path, defaultExt);
+    if (newPath.isEmpty()) {
+        return false;
+    }
     if (newPath == path) {
         return true;
     }

@@ -36,4 +36,8 @@ QString DetectPictureExtension(const QByteArray& head);
 // cannot be renamed.
 bool FixPictureType(QString& path, const QString& defaultExt = QString());
 
+// The path FixPictureType would rename the file to (path itself when its
+// extension fits); "" when the file does not exist or cannot be read.
+QString PathForContent(const QString& path, const QString& defaultExt = QString());
+
 } // namespace phodex

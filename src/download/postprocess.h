@@ -12,8 +12,9 @@ namespace phodex {
 
 // Writes the addresses of urls to path, each in GBK followed by CR LF, for an
 // external download manager; an entry with a fallback gives two lines. The
-// file is replaced. False when it could not be written whole.
-bool WriteDownloadList(const QString& path, const QStringList& urls);
+// file is written aside and renamed into place (a link there is replaced, not
+// followed); tag marks it as an album's. False when it could not be written whole.
+bool WriteDownloadList(const QString& path, const QStringList& urls, const QByteArray& tag = {});
 
 // Renames every picture of list after its real type (defaultExt when the
 // type is unknown and it is not empty) and updates its name in list.names.

@@ -33,6 +33,7 @@ bool IsPlainName(const QString& name) {
 CUrlRequest PictureRequest(const CDownList& list, int index, const DownloadParams& params,
                            const std::atomic<bool>* cancel) {
     CUrlRequest request(QString(), list.folder + list.names.at(index), kWorkerTimeoutMs);
+    request.ownerTag = list.ownerTag;
     request.readTimeoutMs = std::uint32_t(params.timeoutSeconds) * 1000;
     if (!list.headers.isEmpty() && index < list.headers.size())
         request.headers = list.headers.at(index);

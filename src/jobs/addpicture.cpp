@@ -15,20 +15,6 @@
 
 namespace phodex {
 
-QString UniquePictureName(const QString& stem, const QString& ext, const QStringList& names) {
-    const auto taken = [&](const QString& name) {
-        return names.contains(name, Qt::CaseInsensitive);
-    };
-    if (!taken(stem + ext))
-        return stem + ext;
-    for (unsigned counter = 1;; ++counter) {
-        const QString tail = QStringLiteral("(%1)").arg(counter) + ext;
-        const QString candidate = CutToBytes(stem, kMaxComponentBytes - Utf8Length(tail)) + tail;
-        if (!taken(candidate))
-            return candidate;
-    }
-}
-
 DownloadJobContext::DownloadJobContext(const JobEnv& env, Category listType, int subType,
                                        SettingsRecord settings, ExtensionSettings extension,
                                        QString basePath, QString ownerFolder)
@@ -42,17 +28,29 @@ DownloadJobContext::DownloadJobContext(const DownloadJobContext& job, const JobE
     : DownloadJobContext(env, job.listType(), job.m_subType, job.settings(), job.extension(),
                          job.m_basePath, job.m_ownerFolder) {}
 
-void DownloadJobContext::beginAlbum(int) {
+void DownloadJobContext::beginAlbum(int albumIndex) {
     m_list.clearPictures();
     m_list.folder = m_basePath;
     m_rememberedFirst.clear();
+    m_owner = NameOwner{AlbumOwnerTag(listType(), album(albumIndex)), GivenNames::NewDownload()};
+    m_list.ownerTag = m_owner.tag;
+    m_list.nameDownload = m_owner.download;
+    m_titleFile.clear();
     std::lock_guard lock(m_folderMutex);
     m_folderCopy = m_basePath;
 }
 
 bool DownloadJobContext::writeAlbumText(const QString& name, const QString& text) {
     // Before the first picture the album has no folder of its own yet.
-    return !m_list.urls.isEmpty() && WriteUnicodeFile(m_list.folder + name, text);
+    if (m_list.urls.isEmpty())
+        return false;
+    QString stem = name;
+    const qsizetype dot = stem.lastIndexOf(u'.');
+    const QString ext = dot > 0 ? stem.mid(dot) : QString();
+    stem.truncate(stem.size() - ext.size());
+    return WriteUnicodeFile(m_list.folder +
+                                GivenNames::run().giveFile(m_list.folder, stem, ext, m_owner),
+                            text, m_owner.tag);
 }
 
 QString DownloadJobContext::currentFolder() const {
@@ -80,7 +78,10 @@ NamingContext DownloadJobContext::namingFor(const AlbumInfo& album) const {
 // does not nest it twice.
 void DownloadJobContext::openAlbumFolder(const NamingContext& naming) {
     const QString album = MakeAlbumFolder(naming);
-    m_list.folder = album.isEmpty() ? m_basePath : m_basePath + album + u'/';
+    m_list.folder =
+        album.isEmpty()
+            ? m_basePath
+            : m_basePath + GivenNames::run().giveFolder(m_basePath, album, m_owner) + u'/';
     MakeFolderPath(m_list.folder);
     TouchFolder(m_list.folder);
     m_rememberedFirst = ReadAlbumMarker(m_list.folder);
@@ -91,14 +92,11 @@ void DownloadJobContext::openAlbumFolder(const NamingContext& naming) {
 QString DownloadJobContext::fileNameFor(const QString& url, const QString& title,
                                         const NamingContext& naming,
                                         const std::optional<QString>& extraText) const {
-    const QStringList& names = m_list.names;
     const PictureName picture =
-        MakePictureName(url, title, naming, int(names.size()) + 1, extraText);
+        MakePictureName(url, title, naming, int(m_list.names.size()) + 1, extraText);
     QString stem = FitPictureName(picture.name);
     const QString ext = SplitPictureExtension(stem);
-    if (picture.numbered || names.isEmpty())
-        return stem + ext;
-    return UniquePictureName(stem, ext, names);
+    return GivenNames::run().giveFile(m_list.folder, stem, ext, m_owner);
 }
 
 // Everything from the picture that began the album's last download on was
@@ -132,12 +130,14 @@ void DownloadJobContext::addPicture(QString& url, const QString& title, const QS
         appendTitle(naming.albumName, title);
 }
 
-void DownloadJobContext::appendTitle(const QString& albumName, const QString& title) const {
+void DownloadJobContext::appendTitle(const QString& albumName, const QString& title) {
     // One line per picture, so that line n names picture n.
     QString line = title;
     line.replace(u'\r', u' ').replace(u'\n', u' ');
-    AppendTitleLine(AlbumFilePath(m_list.folder, albumName, QStringLiteral(".txt")), line,
-                    m_list.urls.size() == 1);
+    const bool first = m_titleFile.isEmpty();
+    if (first)
+        m_titleFile = GiveAlbumFile(m_list.folder, albumName, QStringLiteral(".txt"), m_owner);
+    AppendTitleLine(m_titleFile, line, first, m_owner.tag);
 }
 
 } // namespace phodex

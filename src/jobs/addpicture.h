@@ -3,6 +3,7 @@
 
 #include "core/downlist.h"
 #include "core/jobcontext.h"
+#include "download/givennames.h"
 #include "download/naming.h"
 
 #include <QString>
@@ -11,11 +12,6 @@
 #include <mutex>
 
 namespace phodex {
-
-// stem + ext, or stem + "(n)" + ext with the first n from 1 that no entry of
-// names equals, compared without regard to letter case. The stem is shortened
-// when the counter would push the name past the file system's limit.
-QString UniquePictureName(const QString& stem, const QString& ext, const QStringList& names);
 
 // The download job as its picture operations see it: the picture intake.
 // Lives for one job; beginAlbum starts each album.
@@ -41,6 +37,8 @@ public:
     // The current album's pictures: the job hands them to the download manager.
     const CDownList& downList() const { return m_list; }
     CDownList& downList() { return m_list; }
+    // Whose names the current album's files get (the name rule).
+    const NameOwner& nameOwner() const { return m_owner; }
 
     // The folder pictures are going to, safe to read from any thread (the
     // window's Open button).
@@ -52,13 +50,15 @@ private:
     QString fileNameFor(const QString& url, const QString& title, const NamingContext& naming,
                         const std::optional<QString>& extraText) const;
     bool skipsAsDownloadedBefore(const QString& url);
-    void appendTitle(const QString& albumName, const QString& title) const;
+    void appendTitle(const QString& albumName, const QString& title);
 
     CDownList m_list; // on the job thread only; see CDownList
     const int m_subType;
     const QString m_basePath;
     const QString m_ownerFolder;
     QString m_rememberedFirst; // the marker's address for the current album
+    NameOwner m_owner;         // the current album, in this download of it
+    QString m_titleFile;       // the current album's title file, named with its first picture
     mutable std::mutex m_folderMutex;
     QString m_folderCopy;
 };

@@ -93,9 +93,11 @@ std::optional<QString> DownloadJob::makeBasePath(const QString& savePath) {
     }
     if (!path.endsWith(u'/'))
         path += u'/';
-    path += m_env.session.ownerFolder() + m_env.session.subFolder();
     QString cause;
-    const QString failed = MakeFolderPath(path, &cause);
+    QString failed = MakeFolderPath(path, &cause);
+    if (failed.isEmpty())
+        failed =
+            MakeOwnerFolders(path, m_env.session.ownerFolder() + m_env.session.subFolder(), &cause);
     if (!failed.isEmpty()) {
         m_env.prompt.information(QStringLiteral("%1: %2").arg(failed, cause));
         m_env.prompt.information(QCoreApplication::translate("phodex::Jobs", kBadSavePath));

@@ -81,7 +81,8 @@ void DownloadJob::runAlbum(ListedAlbum& album, AlbumLister& lister, Progress& pr
     result.pictures += int(list.urls.size());
     if (ctx.profile().HasOption(kOptionListOnly)) {
         const QString name = ctx.album(album.index()).name;
-        WriteDownloadList(AlbumFilePath(list.folder, name, QStringLiteral(".lst")), list.urls);
+        WriteDownloadList(GiveAlbumFile(list.folder, name, QStringLiteral(".lst"), ctx.nameOwner()),
+                          list.urls, list.ownerTag);
         return;
     }
     // These pictures are fetched in spite of the stop, which must still end

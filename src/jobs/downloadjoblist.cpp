@@ -2,9 +2,10 @@
 #include "jobs/downloadjoblist.h"
 
 #include "core/webaddress.h"
+#include "download/givennames.h"
 #include "download/naming.h"
 #include "download/picturetype.h"
-#include "jobs/addpicture.h"
+#include "net/safefile.h"
 #include "text/codepage.h"
 
 #include <algorithm>
@@ -46,13 +47,17 @@ CDownList MakeAddressDownload(const QStringList& addresses, const QString& folde
     naming.profile.nameBase = NameBase::Address;
     CDownList list;
     list.folder = folder;
+    // The same list downloaded again may replace what it saved before.
+    list.ownerTag = MakeOwnerTag(QStringLiteral("list\n") + addresses.join(u'\n'));
+    list.nameDownload = GivenNames::NewDownload();
+    const NameOwner owner{list.ownerTag, list.nameDownload};
     for (QString url : addresses) {
         url = WithWebScheme(url);
         const PictureName picture =
             MakePictureName(url, QString(), naming, int(list.urls.size()) + 1);
         QString stem = FitPictureName(picture.name);
         const QString ext = SplitPictureExtension(stem);
-        list.names << (picture.numbered ? stem + ext : UniquePictureName(stem, ext, list.names));
+        list.names << GivenNames::run().giveFile(folder, stem, ext, owner);
         list.urls << url;
         list.headers << QString();
     }

@@ -16,8 +16,8 @@ namespace phodex {
 QStringList ReadAddressList(const QByteArray& bytes);
 
 // The download list of addresses into folder (ending with "/"): each picture
-// is named after the last part of its address, made unique in the list
-// without regard to letter case.
+// is named after the last part of its address, by the name rule (see
+// GivenNames); the files are marked as this list's.
 CDownList MakeAddressDownload(const QStringList& addresses, const QString& folder);
 
 } // namespace phodex

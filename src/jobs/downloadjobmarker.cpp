@@ -2,10 +2,12 @@
 #include "jobs/downloadjobmarker.h"
 
 #include "download/worker.h"
+#include "net/safefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
+
+#include <unistd.h>
 
 namespace phodex {
 
@@ -21,9 +23,14 @@ QString MarkerPath(const QString& folder) {
 } // namespace
 
 QString ReadAlbumMarker(const QString& folder) {
-    QFile file(MarkerPath(folder));
-    if (!file.open(QIODevice::ReadOnly))
+    // A marker that is a link is not one the program wrote.
+    QFile file;
+    const int fd = OpenNoFollow(MarkerPath(folder));
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         return QString();
+    }
     const QByteArray bytes = file.read(kMaxMarkerBytes);
     QString text(bytes.size() / 2, Qt::Uninitialized);
     qFromLittleEndian<quint16>(bytes.constData(), text.size(), text.data());
@@ -36,12 +43,9 @@ QString ReadAlbumMarker(const QString& folder) {
 
 bool WriteAlbumMarker(const QString& folder, const QString& address) {
     const QString primary = PrimaryAddress(address);
-    QSaveFile file(MarkerPath(folder));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QByteArray bytes(2 * primary.size(), Qt::Uninitialized);
     qToLittleEndian<quint16>(primary.utf16(), primary.size(), bytes.data());
-    return file.write(bytes) == bytes.size() && file.commit();
+    return WriteFileAside(MarkerPath(folder), bytes);
 }
 
 } // namespace phodex

@@ -17,7 +17,9 @@ namespace phodex {
 namespace {
 
 std::unique_ptr<PartFile> partFileFor(const CUrlRequest& request) {
-    return request.savePath.isEmpty() ? nullptr : std::make_unique<PartFile>(request.savePath);
+    return request.savePath.isEmpty()
+               ? nullptr
+               : std::make_unique<PartFile>(request.savePath, request.ownerTag);
 }
 
 // The accepted body takes its final name; a file that cannot be put there

@@ -2,8 +2,10 @@
 #include "net/partfile.h"
 
 #include "net/renamenoreplace.h"
+#include "net/safefile.h"
 #include "text/componentlimit.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QSet>
 #include <cerrno>
@@ -11,6 +13,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace phodex {
@@ -18,6 +21,8 @@ namespace phodex {
 namespace {
 
 const QString kPartSuffix = QStringLiteral(".part");
+// Hex digits of the full name's hash in a part file's name.
+constexpr qsizetype kPartHashDigits = 16;
 
 // Files this process wrote (which a later download may replace) and part
 // files being written right now (which no second writer may touch).
@@ -70,15 +75,22 @@ bool SameBytes(const QString& a, const QString& b) {
 
 } // namespace
 
+// Two names that are cut alike still differ in the hash of the whole name, so
+// no two pictures ever share a part file.
 QString partPathFor(const QString& finalPath) {
     const QFileInfo info(finalPath);
-    const QString name = CutToBytes(info.fileName(), kMaxComponentBytes - kPartSuffix.size());
+    const QString hash = QString::fromLatin1(
+        QCryptographicHash::hash(info.fileName().toUtf8(), QCryptographicHash::Sha1)
+            .toHex()
+            .left(kPartHashDigits));
+    const QString tail = u'.' + hash + kPartSuffix;
+    const QString name = CutToBytes(info.fileName(), kMaxComponentBytes - tail.size());
     const QString dir = finalPath.left(finalPath.size() - info.fileName().size());
-    return dir + name + kPartSuffix;
+    return dir + name + tail;
 }
 
-PartFile::PartFile(const QString& finalPath)
-    : m_finalPath(finalPath), m_file(partPathFor(finalPath)) {}
+PartFile::PartFile(const QString& finalPath, QByteArray ownerTag)
+    : m_finalPath(finalPath), m_partPath(partPathFor(finalPath)), m_ownerTag(std::move(ownerTag)) {}
 
 PartFile::~PartFile() {
     discard();
@@ -114,33 +126,45 @@ void PartFile::findLeftover(const QString& url) {
     m_size = info.size();
 }
 
+bool PartFile::openHandle(int fd) {
+    if (fd < 0 || !m_file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                               QFileDevice::AutoCloseHandle)) {
+        m_error = systemError();
+        m_diskFailed = true;
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    return true;
+}
+
 bool PartFile::open() {
     m_resume.reset();
     m_size = 0;
     if (!claim())
         return false;
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        m_error = m_file.errorString();
-        m_diskFailed = true;
+    // Whatever lies under the part file's name (a leftover, or a link someone
+    // put there) goes; the new file is made anew, never opened through a link.
+    const QByteArray part = QFile::encodeName(m_partPath);
+    ::unlink(part.constData());
+    if (!openHandle(::open(part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                           kSharedFileMode))) {
         release();
         return false;
     }
-    // An emptied leftover must not claim to be continuable.
-    RemoveResumeRecord(m_file.handle());
     return true;
 }
 
 bool PartFile::openToContinue() {
     if (!m_resume || !claim())
         return false;
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        m_error = m_file.errorString();
-        m_diskFailed = true;
+    if (!openHandle(::open(QFile::encodeName(m_partPath).constData(),
+                           O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC)))
         return false;
-    }
-    if (m_file.size() != m_size) {
+    struct stat st {};
+    if (::fstat(m_file.handle(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != m_size) {
         m_file.close();
-        m_error = QStringLiteral("%1 changed while it was being continued").arg(partPath());
+        m_error = QStringLiteral("%1 changed while it was being continued").arg(m_partPath);
         return false;
     }
     return true;
@@ -183,6 +207,8 @@ bool PartFile::commit() {
         return false;
     // The finished picture carries nothing of how it was fetched.
     RemoveResumeRecord(m_file.handle());
+    if (!m_ownerTag.isEmpty())
+        SetOwnerTag(m_file.handle(), m_ownerTag);
     m_file.close();
     if (m_file.error() != QFileDevice::NoError) {
         m_error = m_file.errorString();
@@ -193,7 +219,9 @@ bool PartFile::commit() {
     const QString key = absolute(m_finalPath);
     Registry& r = registry();
     std::unique_lock lock(r.mutex);
-    const bool ours = r.written.contains(key);
+    // Ours: written by this run, or by an earlier download of the same album.
+    const bool ours =
+        r.written.contains(key) || (!m_ownerTag.isEmpty() && OwnerTag(m_finalPath) == m_ownerTag);
     if (!moveIntoPlace(partPath(), m_finalPath, ours, m_error, m_diskFailed)) {
         // Downloading an album again finds its earlier pictures in place: a
         // file that already holds exactly these bytes is this download done.

@@ -20,7 +20,9 @@ namespace phodex {
 
 class PartFile {
 public:
-    explicit PartFile(const QString& finalPath);
+    // ownerTag, when set, marks the file as the album's (see OwnerTag): a
+    // file of that name with the same mark may be replaced.
+    explicit PartFile(const QString& finalPath, QByteArray ownerTag = {});
     ~PartFile(); // discards an uncommitted file
     PartFile(const PartFile&) = delete;
     PartFile& operator=(const PartFile&) = delete;
@@ -50,7 +52,7 @@ public:
     void discard();
 
     const QString& finalPath() const { return m_finalPath; }
-    QString partPath() const { return m_file.fileName(); }
+    const QString& partPath() const { return m_partPath; }
     const QString& error() const { return m_error; }
     // The latest failure came from the file system (full, read-only, gone),
     // not from another download or a file of the user's in the way.
@@ -59,8 +61,11 @@ public:
 private:
     bool claim();
     void release();
+    bool openHandle(int fd);
 
     QString m_finalPath;
+    QString m_partPath;
+    QByteArray m_ownerTag;
     QFile m_file;
     qint64 m_size = 0;
     bool m_claimed = false;
@@ -69,8 +74,9 @@ private:
     QString m_error;
 };
 
-// The part file name for a final path: "<name>.part", with the name shortened
-// at a character boundary when the result would exceed 255 bytes.
+// The part file name for a final path: "<name>.<hash>.part", the hash taken
+// from the whole name, the name shortened at a character boundary when the
+// result would exceed 255 bytes.
 QString partPathFor(const QString& finalPath);
 
 } // namespace phodex

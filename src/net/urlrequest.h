@@ -33,7 +33,8 @@ struct CUrlRequest {
     QByteArray startMarker;
     QByteArray endMarker;
     QByteArray retryMarker;
-    QString savePath; // when set, the body streams to "<savePath>.part" and is renamed on success
+    QString savePath;    // when set, the body streams to a part file and is renamed on success
+    QByteArray ownerTag; // marks the saved file; a file there with the same mark may be replaced
     std::optional<QByteArray> postData;
     std::uint32_t readTimeoutMs = 20000;    // longest silence while the body arrives
     std::uint32_t connectTimeoutMs = 20000; // longest wait for each step up to the reply headers

@@ -65,6 +65,7 @@ std::optional<Language> SavedLanguage(const QString& workDir) {
 bool SaveLanguage(const QString& workDir, Language language) {
     QSaveFile file(LanguageFile(workDir));
     return file.open(QIODevice::WriteOnly) &&
+           file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
            file.write(LanguageCode(language).toLatin1() + '\n') > 0 && file.commit();
 }
 

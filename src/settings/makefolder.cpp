@@ -11,7 +11,7 @@
 
 namespace phodex {
 
-QString MakeFolderPath(const QString& path, QString* cause) {
+QString MakeFolderPath(const QString& path, QString* cause, mode_t mode) {
     const QString target = QDir::cleanPath(QDir(path).absolutePath());
     if (QFileInfo(target).isDir())
         return QString();
@@ -22,7 +22,7 @@ QString MakeFolderPath(const QString& path, QString* cause) {
             continue;
         // Another process may have made it meanwhile; only a level that is
         // still missing (or a file) counts as the failure.
-        if (::mkdir(QFile::encodeName(level).constData(), 0777) != 0 && !QFileInfo(level).isDir()) {
+        if (::mkdir(QFile::encodeName(level).constData(), mode) != 0 && !QFileInfo(level).isDir()) {
             if (cause)
                 *cause = QString::fromLocal8Bit(std::strerror(errno));
             level.chop(1);

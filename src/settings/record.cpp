@@ -34,8 +34,10 @@ bool LoadSettings(const QString& workDir, SettingsRecord& record) {
 bool SaveSettings(const QString& workDir, const SettingsRecord& record) {
     // Written beside the old file and renamed over it, so an interrupted
     // write leaves the previous settings whole.
+    // The histories are the user's own: owner only, before any byte is written.
     QSaveFile file(SettingsPath(workDir));
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly) ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
     const QByteArray bytes = EncodeSettings(record);
     if (file.write(bytes) != bytes.size()) {

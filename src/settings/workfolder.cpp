@@ -9,8 +9,20 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <mutex>
+
 namespace phodex {
 namespace {
+
+struct PickedFolder {
+    std::mutex mutex;
+    QString path;
+};
+
+PickedFolder& picked() {
+    static PickedFolder folder;
+    return folder;
+}
 
 QString AsFolder(const QString& path) {
     QString folder = QDir::cleanPath(path);
@@ -53,12 +65,22 @@ WorkLocations ResolveWorkLocations(const QString& currentDir, const QString& wor
 QString PickWorkFolder(const QString& currentDir, const QString& workDirOption, QString* error) {
     const QString workDir = ResolveWorkLocations(currentDir, workDirOption).workDir;
     QString cause;
-    const QString failed = MakeFolderPath(workDir, &cause);
-    if (failed.isEmpty())
+    // Cookies, settings and diagnostics are for the user alone.
+    const QString failed = MakeFolderPath(workDir, &cause, kPrivateFolderMode);
+    if (failed.isEmpty()) {
+        std::lock_guard lock(picked().mutex);
+        picked().path = QDir::cleanPath(QDir(workDir).absolutePath());
         return workDir;
+    }
     if (error)
         *error = QStringLiteral("cannot create folder %1: %2").arg(failed, cause);
     return QString();
+}
+
+bool IsInWorkFolder(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    std::lock_guard lock(picked().mutex);
+    return !picked().path.isEmpty() && QDir::cleanPath(folder) == picked().path;
 }
 
 } // namespace phodex

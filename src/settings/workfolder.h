@@ -19,9 +19,14 @@ struct WorkLocations {
 // and cache locations. Only looks; makes nothing.
 WorkLocations ResolveWorkLocations(const QString& currentDir, const QString& workDirOption);
 
-// Resolves and makes the work folder. Returns its path, or "" with *error
+// Resolves and makes the work folder (the levels it makes for the user
+// alone). Returns its path, or "" with *error
 // naming the folder level that could not be made.
 QString PickWorkFolder(const QString& currentDir, const QString& workDirOption,
                        QString* error = nullptr);
+
+// Whether path lies directly in the work folder PickWorkFolder gave: files
+// there hold settings, logins or diagnostics and are made for the user alone.
+bool IsInWorkFolder(const QString& path);
 
 } // namespace phodex

@@ -2,6 +2,7 @@
 #include "ui/thumbnailloader.h"
 
 #include "net/fetch.h"
+#include "settings/makefolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,7 +81,8 @@ void ThumbnailLoader::run() {
 }
 
 QImage ThumbnailLoader::fetch(const Request& request) {
-    if (request.address.isEmpty() || !QDir().mkpath(m_folder))
+    if (request.address.isEmpty() ||
+        !MakeFolderPath(m_folder, nullptr, kPrivateFolderMode).isEmpty())
         return {};
     const QString path = QDir(m_folder).filePath(QStringLiteral("%1.jpg").arg(request.album));
     // The cache is ours: a cover of an earlier listing makes room for this one.

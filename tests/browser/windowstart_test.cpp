@@ -7,6 +7,7 @@
 #include "browser/webbrowser.h"
 #include "browserwindow.h"
 #include "support/processtree.h"
+#include "support/testfiles.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -66,6 +67,8 @@ protected:
 
 TEST_F(WindowStart, IsReadyWithoutTheBrowserWhichTheFirstCaptureStarts) {
     EXPECT_TRUE(env->usable());
+    // The profile keeps the logins' cookies: for the user alone.
+    EXPECT_EQ(test::ModeOf(home.filePath(QStringLiteral("profile"))), 0700);
     EXPECT_FALSE(env->started());
     EXPECT_EQ(bridge->host().state(), CWebBrowser::State::Empty);
     EXPECT_EQ(NewBrowserProcesses(), std::set<int>());

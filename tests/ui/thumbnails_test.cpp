@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windowfixture.h"
 
+#include "support/testfiles.h"
 #include "ui/thumbnailloader.h"
 
 #include <QBuffer>
@@ -89,6 +90,8 @@ TEST_F(ThumbnailTest, ListingInThumbnailModeFetchesCoversAsAlbumsArrive) {
     ListInWindow();
     ASSERT_TRUE(WaitFor([this] { return !Cover(0, 0).isNull() && !Cover(0, 1).isNull(); }));
     EXPECT_EQ(Model().data(Model().index(0, 2), Qt::DisplayRole).toString(), u"3.坏");
+    // The cache shows what the user looked at: for the user alone.
+    EXPECT_EQ(test::ModeOf(setup.locations.thumbnailCache), 0700);
     // Ticked covers are the albums the download takes, row by row.
     Grid()->selectionModel()->select(Model().index(0, 2), QItemSelectionModel::Select);
     Grid()->selectionModel()->select(Model().index(0, 0), QItemSelectionModel::Select);

@@ -108,8 +108,9 @@ TEST_F(CliDownload, GetListDownloadsEveryAddressOfAGbkList) {
 }
 
 // Running the same list again into the same folder is a success that keeps
-// every file; a file of the user's with the same name but other bytes is
-// left alone and that picture counts as failed.
+// every file; a file of the user's with the same name but other bytes (here
+// the picture edited in place) is left alone and that picture takes a
+// numbered name.
 TEST_F(CliDownload, GetListAgainIntoTheSameFolderKeepsEveryFile) {
     const QString list = WriteList({Address("/p/1.jpg"), Address("/p/2.jpg")});
     const CliRun first = Run({"get-list", list, "--save", save.path()});
@@ -120,11 +121,13 @@ TEST_F(CliDownload, GetListAgainIntoTheSameFolderKeepsEveryFile) {
 
     WriteFile(save.filePath(QStringLiteral("2.jpg")), "the user's own picture");
     const CliRun third = Run({"get-list", list, "--save", save.path()});
-    EXPECT_EQ(third.exitCode, 3) << third.err.toStdString();
+    EXPECT_EQ(third.exitCode, 0) << third.err.toStdString();
     EXPECT_EQ(ReadFile(save.filePath(QStringLiteral("2.jpg"))), "the user's own picture");
     EXPECT_EQ(ReadFile(save.filePath(QStringLiteral("1.jpg"))),
               QByteArray::fromStdString(Jpeg("/p/1.jpg")));
-    EXPECT_EQ(SavedFiles(), (QStringList{"1.jpg", "2.jpg"}));
+    EXPECT_EQ(ReadFile(save.filePath(QStringLiteral("2(1).jpg"))),
+              QByteArray::fromStdString(Jpeg("/p/2.jpg")));
+    EXPECT_EQ(SavedFiles(), (QStringList{"1.jpg", "2(1).jpg", "2.jpg"}));
 }
 
 TEST_F(CliDownload, GetListExitStatusSaysHowMuchArrived) {

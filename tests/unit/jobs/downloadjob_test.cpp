@@ -371,15 +371,5 @@ TEST_F(DownloadJobs, SettingsChangedDuringTheJobApplyToTheNextOne) {
     EXPECT_FALSE(QFileInfo::exists(AlbumFolder(QStringLiteral("Album")) + "Album.lst"));
 }
 
-TEST(PictureIntake, UniqueNamesCountUpAndStayWithinTheLimit) {
-    const QStringList names{"a.jpg", "A(1).JPG", "b.png"};
-    EXPECT_EQ(UniquePictureName("a", ".jpg", names), QStringLiteral("a(2).jpg"));
-    EXPECT_EQ(UniquePictureName("b", ".jpg", names), QStringLiteral("b.jpg"));
-    const QString stem(251, QChar(u'相')); // 753 bytes: the counter still fits after cutting
-    const QString name = UniquePictureName(stem, ".jpg", {stem + ".jpg"});
-    EXPECT_LE(name.toUtf8().size(), 255);
-    EXPECT_TRUE(name.endsWith(QStringLiteral("(1).jpg")));
-}
-
 } // namespace
 } // namespace phodex::test

@@ -103,7 +103,7 @@ TEST_P(FetchFile, AFileThisProcessWroteMayBeFetchedAgain) {
 TEST_P(FetchFile, AFileThatCannotBeCreatedFailsTheAttempt) {
     site.page("/p.jpg", "picture", "image/jpeg");
     QTemporaryDir dir;
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("blocked.jpg.part")));
+    ASSERT_TRUE(QDir().mkdir(partPathFor(dir.filePath(QStringLiteral("blocked.jpg")))));
     const QString paths[] = {dir.filePath(QStringLiteral("no/such/folder/p.jpg")),
                              dir.filePath(QStringLiteral("blocked.jpg"))};
     for (const QString& path : paths) {
