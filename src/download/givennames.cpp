@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace phodex {
 
@@ -19,14 +20,28 @@ QString Fit(const QString& stem, const QString& tail) {
     return CutToBytes(stem, kMaxComponentBytes - Utf8Length(tail)) + tail;
 }
 
+// An earlier download's untagged picture becomes this album's, so that its
+// new copy may replace it; where files cannot be tagged it stays as it is.
+bool Adopt(const QString& path, const QByteArray& tag) {
+    const int fd = OpenNoFollow(path);
+    if (fd < 0)
+        return false;
+    const bool tagged = SetOwnerTag(fd, tag);
+    ::close(fd);
+    return tagged;
+}
+
 // Whether the owner may put its file or folder at path.
-bool FreeOnDisk(const QString& path, const QByteArray& tag, bool folder) {
+bool FreeOnDisk(const QString& path, const NameOwner& owner, bool folder) {
     struct stat st {};
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return true; // missing; any other failure shows when the file is written
     if (folder)
         return S_ISDIR(st.st_mode);
-    return S_ISREG(st.st_mode) && !tag.isEmpty() && OwnerTag(path) == tag;
+    if (!S_ISREG(st.st_mode) || owner.tag.isEmpty())
+        return false;
+    return OwnerTag(path) == owner.tag ||
+           (owner.adoptsUntagged && !HasOwnerMark(path) && Adopt(path, owner.tag));
 }
 
 } // namespace
@@ -69,7 +84,7 @@ QString GivenNames::give(const QString& folder, const QString& stem, const QStri
         if (it != given.names.cend() &&
             (owner.tag.isEmpty() || it->tag != owner.tag || it->download == owner.download))
             continue;
-        if (!FreeOnDisk(dir + name, owner.tag, kind == Kind::Folder))
+        if (!FreeOnDisk(dir + name, owner, kind == Kind::Folder))
             continue;
         given.names.insert(key, Given{owner.tag, owner.download});
         ++next.number;

@@ -18,6 +18,11 @@ namespace phodex {
 struct NameOwner {
     QByteArray tag;       // see OwnerTag; the same album has the same tag in every run
     quint64 download = 0; // from NewDownload(): this download of the album
+    // The folder holds the marker of an earlier download: a regular file in it
+    // that carries no tag at all is that download's picture, written before
+    // files were tagged, and is taken over (tagged) to be replaced as it always
+    // was. Only for picture names.
+    bool adoptsUntagged = false;
 };
 
 class GivenNames {

@@ -96,7 +96,9 @@ QString DownloadJobContext::fileNameFor(const QString& url, const QString& title
         MakePictureName(url, title, naming, int(m_list.names.size()) + 1, extraText);
     QString stem = FitPictureName(picture.name);
     const QString ext = SplitPictureExtension(stem);
-    return GivenNames::run().giveFile(m_list.folder, stem, ext, m_owner);
+    NameOwner pictureOwner = m_owner;
+    pictureOwner.adoptsUntagged = !m_rememberedFirst.isEmpty();
+    return GivenNames::run().giveFile(m_list.folder, stem, ext, pictureOwner);
 }
 
 // Everything from the picture that began the album's last download on was

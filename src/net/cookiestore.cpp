@@ -37,7 +37,7 @@ std::optional<CookieChangeEvent> CookieStore::put(QNetworkCookie cookie, const Q
         return std::nullopt;
     cookie.normalize(origin);
     if (cookie.name().size() + cookie.value().size() > kMaxCookieBytes ||
-        !isStorableCookie(cookie) || !validateCookie(cookie, origin))
+        !(isStorableCookie(cookie) || isEmptyCookie(cookie)) || !validateCookie(cookie, origin))
         return std::nullopt;
     QList<QNetworkCookie> cookies = allCookies();
     const auto same = std::find_if(cookies.begin(), cookies.end(), [&](const QNetworkCookie& c) {
@@ -101,7 +101,8 @@ QList<QNetworkCookie> CookieStore::liveCookies() const {
 }
 
 QList<QNetworkCookie> CookieStore::cookiesToSend(const QUrl& url) {
-    const QList<QNetworkCookie> cookies = cookiesForUrl(url);
+    QList<QNetworkCookie> cookies = cookiesForUrl(url);
+    cookies.removeIf([](const QNetworkCookie& cookie) { return isEmptyCookie(cookie); });
     for (const QNetworkCookie& cookie : cookies)
         touch(cookie);
     return cookies;

@@ -54,6 +54,10 @@ bool isStorableCookie(const QNetworkCookie& cookie) {
                           cookie.path().toUtf8());
 }
 
+bool isEmptyCookie(const QNetworkCookie& cookie) {
+    return cookie.name().isEmpty() && cookie.value().isEmpty();
+}
+
 std::optional<QNetworkCookie> parseNetscapeLine(QByteArrayView line) {
     while (line.endsWith('\r') || line.endsWith('\n'))
         line.chop(1);
@@ -135,8 +139,10 @@ bool writeNetscapeFile(const QString& path, const QList<QNetworkCookie>& cookies
     }
     QByteArray content = "# Netscape HTTP Cookie File\n"
                          "# The site logins of Phodex. Keep this file private.\n\n";
-    for (const QNetworkCookie& cookie : cookies)
-        content += formatNetscapeLine(cookie);
+    for (const QNetworkCookie& cookie : cookies) {
+        if (!isEmptyCookie(cookie))
+            content += formatNetscapeLine(cookie);
+    }
     if (file.write(content) != content.size()) {
         file.cancelWriting();
         return false;

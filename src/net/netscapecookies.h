@@ -30,6 +30,9 @@ NetscapeFile readNetscapeFile(const QString& path);
 // line and written to this file as they are: no control character (tab
 // included), no ';', and no '=' or space in the name or domain.
 bool isStorableCookie(const QNetworkCookie& cookie);
+// No name and no value: what a site's retry step stores for an address to
+// empty it. The jar keeps it; it is never sent and never written here.
+bool isEmptyCookie(const QNetworkCookie& cookie);
 
 QByteArray formatNetscapeLine(const QNetworkCookie& cookie);
 // Replaces the file atomically, readable by the owner only.

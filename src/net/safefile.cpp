@@ -116,6 +116,10 @@ QByteArray OwnerTag(const QString& path) {
     return MatchingOwner(stored, size, st);
 }
 
+bool HasOwnerMark(const QString& path) {
+    return ::lgetxattr(QFile::encodeName(path).constData(), kOwnerAttribute, nullptr, 0) >= 0;
+}
+
 QByteArray OwnerTagOf(int fd) {
     QByteArray stored(kMaxTag, '\0');
     struct stat st {};

@@ -36,6 +36,8 @@ int OpenNoFollow(const QString& path);
 // as written: a file changed since (edited in place by the user) is no longer
 // the program's. A link, a changed file or one without the mark gives "".
 QByteArray OwnerTag(const QString& path);
+// True when the file carries a mark at all, matching or not.
+bool HasOwnerMark(const QString& path);
 // Marks the open file as written by owner, as it is now.
 bool SetOwnerTag(int fd, const QByteArray& owner);
 // The owner of an open file whose mark still matches it; "" otherwise.

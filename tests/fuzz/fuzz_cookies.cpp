@@ -5,6 +5,7 @@
 #include "fuzzinput.h"
 #include "net/cookiejar.h"
 #include "net/cookiestore.h"
+#include "net/netscapecookies.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -33,8 +34,10 @@ using Key = std::tuple<QByteArray, QByteArray, QString, QString>;
 
 std::vector<Key> KeysOf(const QList<QNetworkCookie>& cookies) {
     std::vector<Key> keys;
-    for (const QNetworkCookie& c : cookies)
-        keys.emplace_back(c.name(), c.value(), c.domain(), c.path());
+    for (const QNetworkCookie& c : cookies) {
+        if (!isEmptyCookie(c)) // kept in the jar only, never written
+            keys.emplace_back(c.name(), c.value(), c.domain(), c.path());
+    }
     std::sort(keys.begin(), keys.end());
     return keys;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
 
+#include "net/safefile.h"
+
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
 #include "core/seams/browserbridge.h"
@@ -107,9 +109,9 @@ QString FetchPage(const QString& address, int textFlags, const QByteArray& endMa
 }
 
 void ReportUnreadablePage(JobContext& ctx, const QString& text, int callSite) {
-    QFile file(ctx.session().workDir + QStringLiteral("log.err"));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(text.toUtf8());
+    // The page may hold the user's own details: for the user's eyes only.
+    WriteFileAside(ctx.session().workDir + QStringLiteral("log.err"), text.toUtf8(),
+                   kPrivateFileMode);
     ctx.env.prompt.information(
         QCoreApplication::translate("phodex::Sites",
                                     "获取信息出错(%1),请将程序目录下的log.err文件发给作者,以便修改")

@@ -121,8 +121,11 @@ public:
     explicit BoardCookieWatch(Pacer& inner) : m_inner(inner) {}
     void sleepMs(qint64 ms) override {
         bool held = false;
-        for (const QNetworkCookie& cookie : CookieJar::instance().cookiesFor(QUrl(kBoardKey)))
-            held = held || (cookie.name().isEmpty() && cookie.value().isEmpty());
+        // What the store holds for the board's host; the empty cookie is never sent.
+        const QString host = QUrl(kBoardKey).host();
+        for (const QNetworkCookie& cookie : CookieJar::instance().allCookies())
+            held = held || (cookie.name().isEmpty() && cookie.value().isEmpty() &&
+                            cookie.domain().endsWith(host));
         {
             std::lock_guard lock(m_mutex);
             m_seen.append(QString::number(ms) + (held ? u" held"_s : u" none"_s));

@@ -109,6 +109,9 @@ TEST_F(AlibabaTest, AnOfferNotListedLastIsReadAgainAndCheckedForItsPictures) {
     EXPECT_EQ(prompt.informations(),
               (QStringList{u"获取信息出错(2),请将程序目录下的log.err文件发给作者,以便修改"_s}));
     EXPECT_TRUE(QFile::exists(workDir.filePath(u"log.err"_s)));
+    // The page may hold the user's own details.
+    EXPECT_EQ(QFile::permissions(workDir.filePath(u"log.err"_s)),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
 TEST_F(AlibabaTest, ProductPicturesLoseTheirSizeSuffix) {

@@ -28,7 +28,10 @@ struct NameCase {
     std::vector<std::string> gifs =
         {}; // pictures the site serves as GIF (the format fix renames them)
     // Paths below the owner's folder, made before the download.
+    // A folder holding the marker of a download made before files were tagged.
+    QString earlierMarker = {};
     std::vector<QString> userFiles = {}; // holding "the user's <path>"
+    std::vector<QString> replaced = {};  // of those, the ones the download may replace
     std::vector<QString> links = {};     // links to a file outside the save folder
     std::vector<QString> partLinks = {}; // a link where the part file of this path would go
     // Path below the owner's folder (or beside it, "../") -> the picture it must hold.
@@ -55,6 +58,12 @@ const NameCase kCases[] = {
      .albums = {{"Album", {{"1.jpg", "p"}}}},
      .userFiles = {"Album/p.jpg", "Album/p(1).jpg"},
      .pictures = {{"Album/p(2).jpg", "1.jpg"}}},
+    {.what = "an album folder an earlier version made: its untagged pictures are replaced",
+     .albums = {{"Album", {{"1.jpg", "p"}, {"2.jpg", "q"}}}},
+     .earlierMarker = "Album",
+     .userFiles = {"Album/p.jpg", "Album/q.jpg"},
+     .replaced = {"Album/p.jpg", "Album/q.jpg"},
+     .pictures = {{"Album/p.jpg", "1.jpg"}, {"Album/q.jpg", "2.jpg"}}},
     {.what = "the title file under the name of the user's notes",
      .albums = {{"notes", {{"1.jpg", "p"}}}},
      .folderMode = FolderMode::None,
@@ -101,6 +110,11 @@ protected:
         for (const QString& path : c.userFiles) {
             ASSERT_TRUE(QDir().mkpath(QFileInfo(owner() + path).path()));
             WriteFile(owner() + path, "the user's " + path.toUtf8());
+        }
+        if (!c.earlierMarker.isEmpty()) {
+            ASSERT_TRUE(QDir().mkpath(owner() + c.earlierMarker));
+            ASSERT_TRUE(WriteAlbumMarker(owner() + c.earlierMarker + u'/',
+                                         QStringLiteral("http://img.example.com/old.jpg")));
         }
         for (const QString& path : c.links) {
             ASSERT_TRUE(QDir().mkpath(QFileInfo(owner() + path).path()));
@@ -152,8 +166,12 @@ TEST_P(NameRuleJob, EveryPictureIsKeptAndNothingElseIsReplaced) {
                                                 ? "GIF89a " + picture
                                                 : PictureBytes(picture)))
             << path.toStdString();
-    for (const QString& path : c.userFiles)
-        EXPECT_EQ(ReadFile(owner() + path), "the user's " + path.toUtf8()) << path.toStdString();
+    for (const QString& path : c.userFiles) {
+        if (std::find(c.replaced.begin(), c.replaced.end(), path) == c.replaced.end()) {
+            EXPECT_EQ(ReadFile(owner() + path), "the user's " + path.toUtf8())
+                << path.toStdString();
+        }
+    }
     EXPECT_EQ(ReadFile(target()), "target");
     EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files), QStringList{"target"});
     for (const QString& path : c.textFiles) {

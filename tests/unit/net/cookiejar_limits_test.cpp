@@ -115,6 +115,28 @@ TEST(CookieJarLimits, ACookieThatCannotBeSentOrSavedAsItIsIsRefused) {
     EXPECT_EQ(jar.cookieHeaderFor(site), "spaced=a b") << "a space in a value is kept";
 }
 
+// The empty cookie a retry stores for an address stays in the jar only.
+TEST(CookieJarLimits, TheEmptyCookieIsKeptButNeverSentNorWritten) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cookies.txt"));
+    const QUrl board(QStringLiteral("https://huaban.com/boards/12345/"));
+    {
+        CookieJar jar;
+        jar.setStorePath(path);
+        jar.storeSetCookie(board, "sid=1; Path=/");
+        EXPECT_TRUE(jar.insert(QNetworkCookie(), board));
+        EXPECT_EQ(jar.allCookies().size(), 2);
+        EXPECT_EQ(jar.cookieHeaderFor(board), "sid=1");
+        ASSERT_TRUE(jar.flush());
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const QByteArray& l) { return !l.isEmpty() && !l.startsWith('#'); }),
+              1);
+}
+
 TEST(CookieJarLimits, AnImportOverTheLimitSaysHowManyItDidNotKeep) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("export.txt"));
