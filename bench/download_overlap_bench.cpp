@@ -163,13 +163,14 @@ public:
             m_session.albums.Add(album);
             m_ticked.push_back(a);
         }
-        m_table.addRow(SiteRow{kBenchCategory,
-                               {kAnyOtherSubType},
-                               QStringLiteral("Bench site"),
-                               QStringLiteral("an album"),
-                               {},
-                               {kBenchPictureOp},
-                               QString()});
+        m_table.addRow(SiteRow{.listType = kBenchCategory,
+                               .subTypes = {},
+                               .categoryDefault = true,
+                               .site = QStringLiteral("Bench site"),
+                               .albumIs = QStringLiteral("an album"),
+                               .listOps = {},
+                               .pictureOps = {kBenchPictureOp},
+                               .login = {}});
         const int pageMs = o.pageMs;
         m_table.setPicture(kBenchPictureOp, [pageMs](PictureContext& ctx, int index) {
             BenchListPhotos(ctx, index, pageMs);

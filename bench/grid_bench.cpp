@@ -237,13 +237,14 @@ int main(int argc, char** argv) {
     // A site of its own whose listing hands over the albums one by one from
     // the list job's thread, as every site's list operation does.
     SiteTable table = MakeSiteTable();
-    table.addRow(SiteRow{kBenchListType,
-                         {kAnyOtherSubType},
-                         QStringLiteral("Grid bench"),
-                         QStringLiteral("an album"),
-                         {kBenchListOp},
-                         {},
-                         QString()});
+    table.addRow(SiteRow{.listType = kBenchListType,
+                         .subTypes = {},
+                         .categoryDefault = true,
+                         .site = QStringLiteral("Grid bench"),
+                         .albumIs = QStringLiteral("an album"),
+                         .listOps = {kBenchListOp},
+                         .pictureOps = {},
+                         .login = {}});
     const int albumCount = options.albums;
     table.setList(kBenchListOp, [albumCount, port](ListContext& ctx, const QString&) {
         for (int i = 0; i < albumCount; ++i) {

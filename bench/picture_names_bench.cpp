@@ -48,7 +48,7 @@ Run NamePictures(int pictures) {
     FixedKeyState keys;
     RecordingShell shell;
     const JobEnv env{session, table, observer, prompt, browser, keys, shell};
-    DownloadJobContext ctx(env, Category::Yupoo, -1, record, ExtensionSettings{},
+    DownloadJobContext ctx(env, Category::Yupoo, kNoSubType, record, ExtensionSettings{},
                            save.path() + u'/', QString());
     ctx.beginAlbum(0);
     const QString same = QStringLiteral("same");

@@ -38,11 +38,11 @@ constexpr std::array kItems = {
     LoginItem{32795, QT_TRANSLATE_NOOP("phodex::LoginItems", "自定义登录"), Site, ProductHome},
 };
 
-QString QqSpacePage(const QString& typed, int subTypeEntry) {
+QString QqSpacePage(const QString& typed, QqSubType subType) {
     if (typed.isEmpty())
         return SiteHosts::https(HostRole::QzonePortalHost);
     const QString base = SiteHosts::https(HostRole::QzoneUserHost);
-    return AllDigits(typed) && subTypeEntry == 0 ? base + typed : base;
+    return AllDigits(typed) && subType == QqSubType::QzoneAlbums ? base + typed : base;
 }
 
 QString MokoLoginPage() {
@@ -77,7 +77,7 @@ QString LoginInitialPage(const LoginItem& item, const LoginRequest& request) {
     const QString typed = request.typedAddress.trimmed();
     switch (item.page) {
     case QqSpace:
-        return QqSpacePage(typed, request.qqSubTypeEntry);
+        return QqSpacePage(typed, request.qqSubType);
     case TencentWeiboHome:
         return SiteHosts::https(HostRole::TencentWeiboHost);
     case BaiduPassport:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/catalogue.h"
+
 #include <QString>
 
 #include <span>
@@ -39,9 +41,9 @@ struct LoginItem {
 
 // What the window knows when an item is chosen.
 struct LoginRequest {
-    QString typedAddress;   // the address box's text
-    int qqSubTypeEntry = 0; // the QQ sub-type box's entry
-    QString productHome;    // the product's home page
+    QString typedAddress;                         // the address box's text
+    QqSubType qqSubType = QqSubType::QzoneAlbums; // the QQ sub-type box's choice
+    QString productHome;                          // the product's home page
 };
 
 // In the menu's order.

@@ -71,14 +71,14 @@ Category categoryFromMarkers(const QString& address) {
     return Category::None;
 }
 
-int qqSubTypeFromAddress(const QString& address) {
+std::optional<QqSubType> qqSubTypeFromAddress(const QString& address) {
     if (containsMarker(address, SiteHosts::get(HostRole::TencentWeiboHost))) {
-        return SubType::TencentWeiboAlbums;
+        return QqSubType::TencentWeiboAlbums;
     }
     if (containsMarker(address, SiteHosts::get(HostRole::QqGroupHost))) {
-        return SubType::QqGroupAlbums;
+        return QqSubType::QqGroupAlbums;
     }
-    return SubType::None;
+    return std::nullopt;
 }
 
 } // namespace phodex

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/catalogue.h"
 #include "settings/category.h"
 
 #include <QString>
+
+#include <optional>
 
 // Which site category an address belongs to, judged from the domain markers of
 // SiteHosts alone. The category box logic built on it is in siteselector.h.
@@ -22,8 +25,8 @@ bool containsMarker(const QString& text, const QString& marker);
 // decides. Category::Zol is never the answer: ZOL addresses go to Category::Jd.
 Category categoryFromMarkers(const QString& address);
 
-// The QQ sub-type an address names: SubType::TencentWeiboAlbums or
-// SubType::QqGroupAlbums, or SubType::None when it names neither.
-int qqSubTypeFromAddress(const QString& address);
+// The QQ sub-type an address names: Tencent Weibo or QQ group albums, or
+// nullopt when it names neither.
+std::optional<QqSubType> qqSubTypeFromAddress(const QString& address);
 
 } // namespace phodex

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/subtype.h"
 #include "settings/category.h"
 
 #include <QString>
@@ -9,56 +10,53 @@
 // The captions of the site categories and the variants inside them (SubType).
 namespace phodex {
 
-// The SubType values in use, by category. Several categories leave it at None.
-namespace SubType {
-constexpr int None = -1;
-// Category::Qq: the three entries of the sub-type box.
-constexpr int QzoneAlbums = 0;
-constexpr int QqGroupAlbums = 1;
-constexpr int TencentWeiboAlbums = 2;
-// Category::Baidu
-constexpr int BaiduAlbums = 0;
-constexpr int TiebaForum = 1;
-constexpr int TiebaThread = 2;
-// Category::Netease
-constexpr int NeteaseAlbums = None;
-constexpr int NeteasePhotoSets = 1;
-// Category::Renren
-constexpr int RenrenAlbums = 0;
-constexpr int RenrenZhan = 10;
-// Category::Sina
-constexpr int SinaPhotoAlbums = 0;
-constexpr int SinaBlogArticles = 1;
-constexpr int WeiboAlbums = 2;
-// Category::Instagram
-constexpr int InstagramProfile = 0;
-// Category::Yupoo
-constexpr int YupooClassic = None;
-constexpr int YupooCurrent = 1;
-// Category::Zol, and Category::Jd for ZOL product pages
-constexpr int ZolAlbums = 0;
-constexpr int ZolProduct = 1;
-// Category::PchomeDouban
-constexpr int PchomeAlbums = 0;
-constexpr int DoubanAlbum = 1;
-constexpr int DoubanMovie = 2;
-// Category::Shops
-constexpr int TaobaoTmall = None;
-constexpr int Alibaba1688 = 2;
-constexpr int Alibaba = 3;
-constexpr int AliExpress = 4;
-constexpr int AliExpressImagePaths = 5;
-// Category::Babytree
-constexpr int BabytreeAlbums = 0;
-constexpr int BabytreeFallback = 1;
-// Category::Jd
-constexpr int JdProducts = 0;
-// Category::Wsxc
-constexpr int WsxcShop = 1;
-// Category::HuabanDuitang
-constexpr int DuitangAlbums = 0;
-constexpr int HuabanBoard = 1;
-} // namespace SubType
+// The variants of the categories that have several, with the numbers the
+// command line prints. A site for which the dispatch records no variant has no
+// enumerator: its category's default row serves kNoSubType.
+
+// The three entries of the sub-type box, in this order.
+enum class QqSubType { QzoneAlbums = 0, QqGroupAlbums = 1, TencentWeiboAlbums = 2 };
+enum class BaiduSubType { Albums = 0, TiebaForum = 1, TiebaThread = 2 };
+// NetEase albums record no variant.
+enum class NeteaseSubType { PhotoSets = 1 };
+enum class RenrenSubType { Albums = 0, Zhan = 10 };
+enum class SinaSubType { PhotoAlbums = 0, BlogArticles = 1, WeiboAlbums = 2 };
+enum class InstagramSubType { Profile = 0 };
+// Yupoo's classic pages record no variant.
+enum class YupooSubType { Current = 1 };
+// Product is also the ZOL product pages of Category::Jd.
+enum class ZolSubType { Albums = 0, Product = 1 };
+enum class PchomeDoubanSubType { PchomeAlbums = 0, DoubanAlbum = 1, DoubanMovie = 2 };
+// Taobao and Tmall record no variant.
+enum class ShopsSubType { Alibaba1688 = 2, Alibaba = 3, AliExpress = 4, AliExpressImagePaths = 5 };
+enum class BabytreeSubType { Albums = 0, Fallback = 1 };
+// ZOL product pages in this category are ZolSubType::Product.
+enum class JdSubType { Products = 0 };
+enum class WsxcSubType { Shop = 1 };
+enum class HuabanDuitangSubType { DuitangAlbums = 0, HuabanBoard = 1 };
+
+template <> inline constexpr bool kIsSubTypeVariant<QqSubType> = true;
+template <> inline constexpr bool kIsSubTypeVariant<BaiduSubType> = true;
+template <> inline constexpr bool kIsSubTypeVariant<NeteaseSubType> = true;
+template <> inline constexpr bool kIsSubTypeVariant<RenrenSubType> = true;
+template <> inline constexpr bool kIsSubTypeVariant<SinaSubType> = true;
+template <> inline constexpr bool kIsSubTypeVariant<InstagramSubType> = true;
+template <> inline constexpr bool kIsSubTypeVariant<YupooSubType> = true;
+template <> inline constexpr bool kIsSubTypeVariant<ZolSubType> = true;
+template <> inline constexpr bool kIsSubTypeVariant<PchomeDoubanSubType> = true;
+template <> inline constexpr bool kIsSubTypeVariant<ShopsSubType> = true;
+template <> inline constexpr bool kIsSubTypeVariant<BabytreeSubType> = true;
+template <> inline constexpr bool kIsSubTypeVariant<JdSubType> = true;
+template <> inline constexpr bool kIsSubTypeVariant<WsxcSubType> = true;
+template <> inline constexpr bool kIsSubTypeVariant<HuabanDuitangSubType> = true;
+
+// The sub-type box lists the QQ variants in the order of their numbers.
+constexpr QqSubType qqSubTypeOfEntry(int entry) {
+    return static_cast<QqSubType>(entry);
+}
+constexpr int qqSubTypeEntry(QqSubType subType) {
+    return static_cast<int>(subType);
+}
 
 // The caption of the category box; empty for one outside the catalogue.
 QString categoryCaption(Category category);

@@ -3,6 +3,7 @@
 
 #include "core/album.h"
 #include "core/sitevalues.h"
+#include "core/subtype.h"
 #include "settings/extension.h"
 #include "settings/record.h"
 
@@ -24,8 +25,6 @@ constexpr int kDownIdle = 0;
 constexpr int kDownRunning = 1;
 constexpr int kDownAlbumFinished = 2; // the rest of this album was downloaded before
 constexpr int kDownStopRequested = 3;
-
-constexpr int kNoSubType = -1;
 
 // The three texts in which a list operation leaves per-site values for the
 // picture operation of the same site. A listing of another site overwrites
@@ -52,7 +51,7 @@ public:
     std::atomic<bool> ready{false};            // start-up has finished
     std::atomic<bool> startAtOnce{false}; // the dispatch asks for a download right after listing
     std::atomic<Category> listType{Category::Qq};
-    std::atomic<int> subType{kNoSubType};
+    std::atomic<SubType> subType{kNoSubType};
 
     CAlbumList albums;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/subtype.h"
 #include "settings/category.h"
 
 #include <QString>
@@ -34,9 +35,9 @@ public:
     void selectSubType(int index);
 
     Category listType() const { return m_listType; }
-    // What the job takes as SubType: the sub-type box's entry for the QQ category,
-    // SubType::None for every other category.
-    int subType() const;
+    // What the job takes as SubType: the sub-type box's entry for the QQ category
+    // (the box is shown exactly then), kNoSubType for every other category.
+    SubType subType() const;
 
     bool subTypeBoxVisible() const { return m_subTypeVisible; }
     // The entries of the sub-type box and its selection (-1 when empty).

@@ -44,7 +44,7 @@ const PictureOperation& SiteTable::picture(PictureOp op) const {
     return it == m_pictures.end() ? none : it->second;
 }
 
-const SiteRow* SiteTable::rowFor(Category listType, int subType) const {
+const SiteRow* SiteTable::rowFor(Category listType, SubType subType) const {
     const SiteRow* fallback = nullptr;
     for (const SiteRow& row : m_rows) {
         if (row.listType != listType)
@@ -52,7 +52,7 @@ const SiteRow* SiteTable::rowFor(Category listType, int subType) const {
         const auto& subs = row.subTypes;
         if (std::find(subs.begin(), subs.end(), subType) != subs.end())
             return &row;
-        if (!fallback && std::find(subs.begin(), subs.end(), kAnyOtherSubType) != subs.end())
+        if (!fallback && row.categoryDefault)
             fallback = &row;
     }
     return fallback;
@@ -64,7 +64,7 @@ bool SiteTable::hasCategory(Category listType) const {
 }
 
 const SiteDispatch* SiteTable::dispatchFor(Category listType, const QString& address,
-                                           int subType) const {
+                                           SubType subType) const {
     const SiteDispatch* catchAll = nullptr;
     for (const SiteDispatch& dispatch : m_dispatches) {
         if (dispatch.listType != listType)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/siteops.h"
+#include "core/subtype.h"
 #include "settings/category.h"
 
 #include <QString>
@@ -25,16 +26,15 @@ using ListOperation = std::function<void(ListContext& ctx, const QString& addres
 // ctx.addPicture, returning as soon as ctx.keepListing() is false.
 using PictureOperation = std::function<void(PictureContext& ctx, int albumIndex)>;
 
-// Matches a SubType that has no row of its own in the category.
-constexpr int kAnyOtherSubType = -100;
-
 // One row of the site table: a category and variant, the operations that serve
 // it, in the order they are tried while nothing was found, and its login entry.
 struct SiteRow {
     Category listType = Category::Qq;
-    std::vector<int> subTypes; // {kAnyOtherSubType}: the category's default row
-    QString site;              // the site's name
-    QString albumIs;           // what one album of the site is
+    std::vector<SubType> subTypes; // the variants it serves
+    // Also serves every variant no row of the category names, no variant among them.
+    bool categoryDefault = false;
+    QString site;    // the site's name
+    QString albumIs; // what one album of the site is
     std::vector<ListOp> listOps;
     std::vector<PictureOp> pictureOps;
     QString login; // the login menu entry serving the site; "" when none
@@ -48,7 +48,7 @@ struct SiteDispatch {
     Category listType = Category::Qq;
     // The addresses of the category this dispatch takes; empty: every address
     // that no other dispatch of the category claims.
-    std::function<bool(const QString& address, int subType)> claims;
+    std::function<bool(const QString& address, SubType subType)> claims;
     std::function<void(ListContext& ctx, QString address)> run;
 };
 
@@ -84,11 +84,12 @@ public:
     // download job tries the row's picture operations in order while the
     // album gave no picture; a category without rows is "Error ListType Code.",
     // a known category without a row for the variant downloads nothing.
-    const SiteRow* rowFor(Category listType, int subType) const;
+    const SiteRow* rowFor(Category listType, SubType subType) const;
     bool hasCategory(Category listType) const;
     // The first dispatch of the category that claims the address, else the
     // category's catch-all one; nullptr when the category has no dispatch.
-    const SiteDispatch* dispatchFor(Category listType, const QString& address, int subType) const;
+    const SiteDispatch* dispatchFor(Category listType, const QString& address,
+                                    SubType subType) const;
 
 private:
     std::map<ListOp, ListOperation> m_lists;

@@ -15,7 +15,7 @@
 
 namespace phodex {
 
-DownloadJobContext::DownloadJobContext(const JobEnv& env, Category listType, int subType,
+DownloadJobContext::DownloadJobContext(const JobEnv& env, Category listType, SubType subType,
                                        SettingsRecord settings, ExtensionSettings extension,
                                        QString basePath, QString ownerFolder)
     : PictureContext(env, listType, std::move(settings), std::move(extension)), m_subType(subType),

@@ -3,6 +3,7 @@
 
 #include "core/downlist.h"
 #include "core/jobcontext.h"
+#include "core/subtype.h"
 #include "download/givennames.h"
 #include "download/naming.h"
 
@@ -20,13 +21,14 @@ public:
     // The job's copies: category and variant, settings, the base path (the
     // save folder with the owner and sub folders, ending with "/") and the
     // owner folder text (escape ?8).
-    DownloadJobContext(const JobEnv& env, Category listType, int subType, SettingsRecord settings,
-                       ExtensionSettings extension, QString basePath, QString ownerFolder);
+    DownloadJobContext(const JobEnv& env, Category listType, SubType subType,
+                       SettingsRecord settings, ExtensionSettings extension, QString basePath,
+                       QString ownerFolder);
     // A context of its own for one album, with the copies `job` took; env
     // may pass the album's lines and questions on differently.
     DownloadJobContext(const DownloadJobContext& job, const JobEnv& env);
 
-    int subType() const { return m_subType; }
+    SubType subType() const { return m_subType; }
 
     void beginAlbum(int albumIndex);
     void addPicture(QString& url, const QString& title, const QString& headers, int albumIndex,
@@ -53,7 +55,7 @@ private:
     void appendTitle(const QString& albumName, const QString& title);
 
     CDownList m_list; // on the job thread only; see CDownList
-    const int m_subType;
+    const SubType m_subType;
     const QString m_basePath;
     const QString m_ownerFolder;
     QString m_rememberedFirst; // the marker's address for the current album

@@ -8,7 +8,7 @@ namespace phodex {
 
 void DispatchList(ListContext& ctx, const QString& address) {
     const SiteTable& sites = ctx.env.sites;
-    const int subType = ctx.session().subType.load();
+    const SubType subType = ctx.session().subType.load();
     if (const SiteDispatch* dispatch = sites.dispatchFor(ctx.listType(), address, subType)) {
         dispatch->run(ctx, address);
         return;

@@ -18,7 +18,7 @@ namespace phodex {
 struct ListJobRequest {
     QString address;                  // the address box text, as typed
     Category listType = Category::Qq; // the category box selection
-    int subTypeBox = kNoSubType;      // the QQ sub-type box selection; kNoSubType when hidden
+    SubType subTypeBox = kNoSubType;  // the QQ sub-type box selection; kNoSubType when hidden
 };
 
 struct ListJobResult {

@@ -6,7 +6,7 @@
 
 namespace phodex {
 
-bool WalkPictureOperations(PictureContext& ctx, int subType, int albumIndex) {
+bool WalkPictureOperations(PictureContext& ctx, SubType subType, int albumIndex) {
     const SiteTable& sites = ctx.env.sites;
     const SiteRow* row = sites.rowFor(ctx.listType(), subType);
     if (!row || row->pictureOps.empty())

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/subtype.h"
+
 namespace phodex {
 
 class PictureContext;
@@ -9,6 +11,6 @@ class PictureContext;
 // the album in turn, the next only while nothing was taken and the job still
 // runs: a later operation is a fallback of the one before it. False when the
 // category and variant have no picture operation at all.
-bool WalkPictureOperations(PictureContext& ctx, int subType, int albumIndex);
+bool WalkPictureOperations(PictureContext& ctx, SubType subType, int albumIndex);
 
 } // namespace phodex

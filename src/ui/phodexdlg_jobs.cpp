@@ -30,8 +30,7 @@ void CPhodexDlg::pressGetList() {
     ListJobRequest request;
     request.address = m_address->text().trimmed();
     request.listType = listType();
-    request.subTypeBox =
-        m_selector.subTypeBoxVisible() ? m_selector.subTypeSelection() : kNoSubType;
+    request.subTypeBox = m_selector.subType();
     m_listJob->pressGetList(request);
 }
 

@@ -4,6 +4,7 @@
 #include "ui/phodexdlg.h"
 
 #include "browser/loginlauncher.h"
+#include "core/catalogue.h"
 #include "download/postprocessoptions.h"
 #include "settings/language.h"
 #include "settings/record.h"
@@ -84,7 +85,7 @@ void CPhodexDlg::openLogin(int commandId) {
         return;
     LoginRequest request;
     request.typedAddress = m_address->currentText();
-    request.qqSubTypeEntry = m_subType->currentIndex();
+    request.qqSubType = qqSubTypeOfEntry(m_subType->currentIndex());
     request.productHome = QLatin1String(kProductHome);
     m_logins->open(*item, request, m_modelessLogin);
 }

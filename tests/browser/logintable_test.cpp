@@ -10,33 +10,33 @@
 namespace phodex {
 namespace {
 
-QString PageFor(int commandId, const QString& typed, int subTypeEntry = 0) {
+QString PageFor(int commandId, const QString& typed, QqSubType subType = QqSubType::QzoneAlbums) {
     const LoginItem* item = FindLoginItem(commandId);
     if (!item) {
         ADD_FAILURE() << "no login item " << commandId;
         return {};
     }
-    return LoginInitialPage(
-        *item, LoginRequest{typed, subTypeEntry, QStringLiteral("https://home.test/")});
+    return LoginInitialPage(*item,
+                            LoginRequest{typed, subType, QStringLiteral("https://home.test/")});
 }
 
 TEST(LoginTable, QqItemOpensTheSpaceOfATypedQqNumber) {
     struct Case {
         const char* typed;
-        int subTypeEntry;
+        QqSubType subType; // the sub-type box's choice
         const char* page;
     } cases[] = {
-        {"12345", 0, "https://user.qzone.qq.com/12345"},
-        {" 12345 ", 0, "https://user.qzone.qq.com/12345"},
-        {"12345", 1, "https://user.qzone.qq.com/"},
-        {"12345a", 0, "https://user.qzone.qq.com/"},
-        {"", 0, "https://qzone.qq.com/"},
-        {"   ", 2, "https://qzone.qq.com/"},
+        {"12345", QqSubType::QzoneAlbums, "https://user.qzone.qq.com/12345"},
+        {" 12345 ", QqSubType::QzoneAlbums, "https://user.qzone.qq.com/12345"},
+        {"12345", QqSubType::QqGroupAlbums, "https://user.qzone.qq.com/"},
+        {"12345a", QqSubType::QzoneAlbums, "https://user.qzone.qq.com/"},
+        {"", QqSubType::QzoneAlbums, "https://qzone.qq.com/"},
+        {"   ", QqSubType::TencentWeiboAlbums, "https://qzone.qq.com/"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PageFor(32781, QString::fromLatin1(c.typed), c.subTypeEntry),
+        EXPECT_EQ(PageFor(32781, QString::fromLatin1(c.typed), c.subType),
                   QString::fromLatin1(c.page))
-            << c.typed << " / " << c.subTypeEntry;
+            << c.typed << " / " << qqSubTypeEntry(c.subType);
 }
 
 TEST(LoginTable, BrowserItemsPreferTheTypedAddress) {

@@ -145,7 +145,8 @@ TEST(LoginMenu, OneModelessLoginWindowAtATimeAndModalOnesOfTheirOwn) {
     QWidget owner;
     Session session;
     LoginLauncher launcher(BrowserWorld::env(), &session, &owner);
-    const LoginRequest request{QStringLiteral("10001"), 0, QStringLiteral("https://home.test/")};
+    const LoginRequest request{QStringLiteral("10001"), QqSubType::QzoneAlbums,
+                               QStringLiteral("https://home.test/")};
 
     launcher.open(*FindLoginItem(32781), request, true);
     QPointer<CDlgWebOpen> first = launcher.loginWindow();

@@ -86,7 +86,7 @@ protected:
 TEST_F(WindowLogin, EveryLoginItemOpensItsWindowOnItsFirstPage) {
     const QString typed = BrowserWorld::address("album.testsite.example", "/typed");
     Address()->setEditText(QStringLiteral("  ") + typed + QStringLiteral(" "));
-    const LoginRequest request{typed, 0, QLatin1String(kProductHome)};
+    const LoginRequest request{typed, QqSubType::QzoneAlbums, QLatin1String(kProductHome)};
     for (const LoginItem& item : LoginItems()) {
         SCOPED_TRACE(item.caption);
         QAction* action = window->action(item.commandId);

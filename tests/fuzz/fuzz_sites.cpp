@@ -42,15 +42,15 @@ namespace {
 struct SiteAddress {
     Category category;
     const char* address;
-    int subTypeBox = kNoSubType; // the QQ sub-type box, as the window sets it
+    SubType subTypeBox = kNoSubType; // the QQ sub-type box, as the window sets it
 };
 
 // One address of every shape the dispatches take, as a user types them.
 const SiteAddress kAddresses[] = {
-    {Category::Qq, "12345", SubType::QzoneAlbums},
-    {Category::Qq, "https://user.qzone.qq.com/12345/infocenter", SubType::QzoneAlbums},
-    {Category::Qq, "https://qun.qq.com/group#!/1234567/album", SubType::QqGroupAlbums},
-    {Category::Qq, "https://t.qq.com/someone", SubType::TencentWeiboAlbums},
+    {Category::Qq, "12345", QqSubType::QzoneAlbums},
+    {Category::Qq, "https://user.qzone.qq.com/12345/infocenter", QqSubType::QzoneAlbums},
+    {Category::Qq, "https://qun.qq.com/group#!/1234567/album", QqSubType::QqGroupAlbums},
+    {Category::Qq, "https://t.qq.com/someone", QqSubType::TencentWeiboAlbums},
     {Category::Baidu, "https://xiangce.baidu.com/u/alice"},
     {Category::Netease, "http://photo.163.com/alice/"},
     {Category::Netease, "http://pp.163.com/alice/"},

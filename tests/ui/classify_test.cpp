@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <optional>
+
 namespace phodex::test {
 namespace {
 
@@ -21,31 +23,31 @@ TEST_F(WindowTest, TypedAddressesSwitchCategoryAndSubType) {
     const struct {
         QString address;
         Category category;
-        int subType; // the sub-type box's entry; -1: the box is hidden
+        std::optional<QqSubType> subType; // the sub-type box's choice; nullopt: the box is hidden
     } cases[] = {
-        {Https(HostRole::QqGroupHost), Category::Qq, 1},
-        {Https(HostRole::TencentWeiboHost), Category::Qq, 2},
-        {Https(HostRole::QzoneUserHost, "/12345"), Category::Qq, 0},
-        {QStringLiteral("12345"), Category::Qq, 0},
+        {Https(HostRole::QqGroupHost), Category::Qq, QqSubType::QqGroupAlbums},
+        {Https(HostRole::TencentWeiboHost), Category::Qq, QqSubType::TencentWeiboAlbums},
+        {Https(HostRole::QzoneUserHost, "/12345"), Category::Qq, QqSubType::QzoneAlbums},
+        {QStringLiteral("12345"), Category::Qq, QqSubType::QzoneAlbums},
         {QStringLiteral("https://www.") + SiteHosts::get(HostRole::YupooMarker), Category::Yupoo,
-         -1},
-        {QStringLiteral("67890"), Category::Yupoo, -1},
-        {QStringLiteral("https://example.org/x"), Category::Yupoo, -1},
+         std::nullopt},
+        {QStringLiteral("67890"), Category::Yupoo, std::nullopt},
+        {QStringLiteral("https://example.org/x"), Category::Yupoo, std::nullopt},
         {QStringLiteral("https://item.") + SiteHosts::get(HostRole::ZolMarker) +
              QStringLiteral("/1.html"),
-         Category::Jd, -1},
+         Category::Jd, std::nullopt},
         {QStringLiteral("https://") + SiteHosts::get(HostRole::WeiboMarker) + QStringLiteral("u/1"),
-         Category::Sina, -1},
-        {Https(HostRole::QqGroupHost), Category::Qq, 1},
+         Category::Sina, std::nullopt},
+        {Https(HostRole::QqGroupHost), Category::Qq, QqSubType::QqGroupAlbums},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address.toStdString());
         TypeAddress(c.address);
         EXPECT_EQ(CategoryBox()->currentIndex(), categoryIndex(c.category));
         EXPECT_EQ(window->listType(), c.category);
-        EXPECT_EQ(SubTypeBox()->isVisible(), c.subType >= 0);
-        if (c.subType >= 0) {
-            EXPECT_EQ(SubTypeBox()->currentIndex(), c.subType);
+        EXPECT_EQ(SubTypeBox()->isVisible(), c.subType.has_value());
+        if (c.subType) {
+            EXPECT_EQ(SubTypeBox()->currentIndex(), qqSubTypeEntry(*c.subType));
         }
     }
 }
@@ -65,7 +67,7 @@ TEST_F(WindowTest, CategoryChosenByHandStaysForAddressesWithoutMarkers) {
     EXPECT_EQ(CategoryBox()->currentIndex(), categoryIndex(kPhotoSiteListType));
     TypeAddress(Https(HostRole::QqGroupHost));
     EXPECT_EQ(window->listType(), Category::Qq);
-    EXPECT_EQ(SubTypeBox()->currentIndex(), 1);
+    EXPECT_EQ(SubTypeBox()->currentIndex(), qqSubTypeEntry(QqSubType::QqGroupAlbums));
 }
 
 TEST_F(WindowTest, ClipboardTextBelow200CharactersBecomesTheAddress) {

@@ -18,13 +18,14 @@ class CloseWhileBusy : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        table.addRow(SiteRow{kBusyListType,
-                             {kAnyOtherSubType},
-                             QStringLiteral("Busy site"),
-                             QStringLiteral("an album"),
-                             {kBusyListOp},
-                             {},
-                             QString()});
+        table.addRow(SiteRow{.listType = kBusyListType,
+                             .subTypes = {},
+                             .categoryDefault = true,
+                             .site = QStringLiteral("Busy site"),
+                             .albumIs = QStringLiteral("an album"),
+                             .listOps = {kBusyListOp},
+                             .pictureOps = {},
+                             .login = {}});
         site.route("GET", "", "/stall", site.stall());
     }
     void TearDown() override {

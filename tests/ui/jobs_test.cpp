@@ -47,6 +47,9 @@ TEST_F(WindowTest, ListJobFillsTheGridAndTheCaptions) {
 TEST_F(WindowTest, DownloadWritesTheTickedAlbumsAndShowsProgress) {
     ServeOwner(
         {{"春天", Pictures("s", 2)}, {"夏天", Pictures("x", 1)}, {"冬天", Pictures("d", 3)}});
+    // Slow enough that the running state outlasts a look at it: on the
+    // loopback site the whole download can end between two looks.
+    site.get("/p/*", site.slowDrip(std::string(2000, 'x'), 500, std::chrono::milliseconds(50)));
     StartWindow();
     SavePath()->setEditText(saveDir.path());
     ListInWindow();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/subtype.h"
+
 #include <QString>
 
 // The album sites of Baidu and NetEase: their dispatch, list and picture
@@ -32,7 +34,7 @@ namespace dispatch {
 // Baidu photo albums: a user page, with or without the user in its address.
 void DispatchBaidu(ListContext& ctx, QString address);
 // NetEase: the photo-set pages, else the photo albums.
-bool IsNeteasePhotoSets(const QString& address, int subType);
+bool IsNeteasePhotoSets(const QString& address, SubType subType);
 void DispatchNeteasePhotoSets(ListContext& ctx, QString address);
 void DispatchNetease(ListContext& ctx, QString address);
 } // namespace dispatch

@@ -6,12 +6,12 @@
 
 namespace phodex::dispatch {
 
-bool IsNeteasePhotoSets(const QString& address, int) {
+bool IsNeteasePhotoSets(const QString& address, SubType) {
     return address.contains(SiteHosts::get(HostRole::NeteasePpMarker));
 }
 
 void DispatchNeteasePhotoSets(ListContext& ctx, QString address) {
-    SetSubType(ctx, SubType::NeteasePhotoSets);
+    SetSubType(ctx, NeteaseSubType::PhotoSets);
     RunList(ctx, "NeteasePpListAlbums", address);
 }
 
@@ -31,7 +31,7 @@ void DispatchBaidu(ListContext& ctx, QString address) {
     CutAfter(user, QStringLiteral("u/"));
     CutAtEach(user, {"/", "?", "#", "&"});
     RunList(ctx, "BaiduListAlbums", user);
-    SetSubType(ctx, SubType::BaiduAlbums);
+    SetSubType(ctx, BaiduSubType::Albums);
 }
 
 } // namespace phodex::dispatch

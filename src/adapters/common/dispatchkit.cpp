@@ -43,7 +43,7 @@ void InformIfEmpty(ListContext& ctx, const LoginMessage& message) {
         ctx.env.prompt.informLogin(message);
 }
 
-void SetSubType(ListContext& ctx, int subType) {
+void SetSubType(ListContext& ctx, SubType subType) {
     ctx.session().subType = subType;
 }
 

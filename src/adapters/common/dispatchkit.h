@@ -25,7 +25,7 @@ bool NoAlbums(const ListContext& ctx);
 void Inform(ListContext& ctx, const QString& text);
 void InformIfEmpty(ListContext& ctx, const QString& text);
 void InformIfEmpty(ListContext& ctx, const LoginMessage& message);
-void SetSubType(ListContext& ctx, int subType);
+void SetSubType(ListContext& ctx, SubType subType);
 void StartAtOnce(ListContext& ctx);
 void StartAtOnceIfOne(ListContext& ctx);
 

@@ -17,7 +17,7 @@ using namespace dispatch;
 constexpr char kDoubanNotPhotos[] =
     QT_TRANSLATE_NOOP("phodex::Sites", "请输入豆瓣相册或电影图片页的网址(网址中含有/photos)");
 
-bool IsDouban(const QString& address, int) {
+bool IsDouban(const QString& address, SubType) {
     return containsMarker(address, SiteHosts::get(HostRole::DoubanMarker));
 }
 
@@ -30,10 +30,10 @@ void DispatchDouban(ListContext& ctx, QString address) {
     EndWithSlash(address);
     if (address.contains(SiteHosts::get(HostRole::DoubanMovieHost))) {
         RunList(ctx, "DoubanListMoviePhotos", address);
-        SetSubType(ctx, SubType::DoubanMovie);
+        SetSubType(ctx, PchomeDoubanSubType::DoubanMovie);
     } else {
         RunList(ctx, "DoubanListAlbums", address);
-        SetSubType(ctx, SubType::DoubanAlbum);
+        SetSubType(ctx, PchomeDoubanSubType::DoubanAlbum);
     }
     StartAtOnce(ctx);
 }
@@ -44,7 +44,8 @@ SiteFamily DoubanFamily() {
     return SiteFamily{
         .name = "douban",
         .rows = {{.listType = Category::PchomeDouban,
-                  .subTypes = {SubType::DoubanAlbum, SubType::DoubanMovie, kAnyOtherSubType},
+                  .subTypes = {PchomeDoubanSubType::DoubanAlbum, PchomeDoubanSubType::DoubanMovie},
+                  .categoryDefault = true,
                   .site = "Douban",
                   .albumIs = "a photo album; a film's stills",
                   .listOps = {"DoubanListAlbums", "DoubanListMoviePhotos"},

@@ -18,12 +18,12 @@ using namespace dispatch;
 constexpr char kDuitangNoUser[] = QT_TRANSLATE_NOOP(
     "phodex::Sites", "没有找到堆糖用户，请检查网址\n请输入堆糖用户主页或相册的网址");
 
-bool IsDuitang(const QString& address, int) {
+bool IsDuitang(const QString& address, SubType) {
     return address.contains(SiteHosts::get(HostRole::DuitangMarker));
 }
 
 void DispatchDuitang(ListContext& ctx, QString address) {
-    SetSubType(ctx, SubType::DuitangAlbums);
+    SetSubType(ctx, HuabanDuitangSubType::DuitangAlbums);
     std::optional<QString> page = ReadPage(address);
     if (!page)
         return;
@@ -58,7 +58,7 @@ SiteFamily DuitangFamily() {
     return SiteFamily{
         .name = "duitang",
         .rows = {{.listType = Category::HuabanDuitang,
-                  .subTypes = {SubType::DuitangAlbums},
+                  .subTypes = {HuabanDuitangSubType::DuitangAlbums},
                   .site = "Duitang",
                   .albumIs = "an album",
                   .listOps = {"DuitangListAlbums"},

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/subtype.h"
+
 #include <QString>
 
 // The gallery sites (ZOL, PChome, Home51, Sina blogs, POCO): their dispatch,
@@ -43,13 +45,13 @@ void PocoListPhotos(PictureContext& ctx, int albumIndex);
 
 namespace dispatch {
 // Sina: a blog's article pages ("/s/"), else the photo blog.
-bool IsSinaBlogArticle(const QString& address, int subType);
+bool IsSinaBlogArticle(const QString& address, SubType subType);
 void DispatchSinaBlog(ListContext& ctx, QString address);
 void DispatchSinaPhoto(ListContext& ctx, QString address);
 void DispatchPoco(ListContext& ctx, QString address);
 void DispatchHome51(ListContext& ctx, QString address);
 // A ZOL product page, in the ZOL and the JD category alike.
-bool IsZolProduct(const QString& address, int subType);
+bool IsZolProduct(const QString& address, SubType subType);
 void DispatchZolProduct(ListContext& ctx, QString address);
 void DispatchZol(ListContext& ctx, QString address);
 void DispatchPchome(ListContext& ctx, QString address);

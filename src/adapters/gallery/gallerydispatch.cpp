@@ -8,19 +8,19 @@
 
 namespace phodex::dispatch {
 
-bool IsSinaBlogArticle(const QString& address, int) {
+bool IsSinaBlogArticle(const QString& address, SubType) {
     return address.contains(QStringLiteral("/s/"));
 }
 
 void DispatchSinaBlog(ListContext& ctx, QString address) {
-    SetSubType(ctx, SubType::SinaBlogArticles);
+    SetSubType(ctx, SinaSubType::BlogArticles);
     const qsizetype underscore = address.lastIndexOf(QLatin1Char('_'));
     RunList(ctx, "SinaBlogListArticles", underscore < 0 ? QString() : address.left(underscore));
     InformIfEmpty(ctx, kSinaLoginEmpty);
 }
 
 void DispatchSinaPhoto(ListContext& ctx, QString address) {
-    SetSubType(ctx, SubType::SinaPhotoAlbums);
+    SetSubType(ctx, SinaSubType::PhotoAlbums);
     RunList(ctx, "SinaPhotoListAlbums", address);
     InformIfEmpty(ctx, kSinaLoginEmpty);
 }
@@ -41,19 +41,19 @@ void DispatchHome51(ListContext& ctx, QString address) {
     RunList(ctx, "Home51ListAlbums", address);
 }
 
-bool IsZolProduct(const QString& address, int) {
+bool IsZolProduct(const QString& address, SubType) {
     return address.contains(SiteHosts::get(HostRole::ZolProductHost));
 }
 
 void DispatchZolProduct(ListContext& ctx, QString address) {
     CutAt(address, QStringLiteral("#"));
-    SetSubType(ctx, SubType::ZolProduct);
+    SetSubType(ctx, ZolSubType::Product);
     RunList(ctx, "ZolProductList", address);
     StartAtOnceIfOne(ctx);
 }
 
 void DispatchZol(ListContext& ctx, QString address) {
-    SetSubType(ctx, SubType::ZolAlbums);
+    SetSubType(ctx, ZolSubType::Albums);
     if (hasWebScheme(address)) {
         CutAfter(address, QStringLiteral("cn/"));
         CutAt(address, QStringLiteral("/"));
@@ -66,7 +66,7 @@ void DispatchPchome(ListContext& ctx, QString address) {
     CutAtEach(address, {"/", "&", "*", "?"});
     ctx.session().setOwnerFolder(address);
     RunList(ctx, "PchomeListAlbums", address);
-    SetSubType(ctx, SubType::PchomeAlbums);
+    SetSubType(ctx, PchomeDoubanSubType::PchomeAlbums);
 }
 
 } // namespace phodex::dispatch

@@ -17,7 +17,7 @@ constexpr char kHuabanNotBoard[] =
     QT_TRANSLATE_NOOP("phodex::Sites", "请输入花瓣画板的网址\n画板网址中含有/boards/");
 
 void DispatchHuaban(ListContext& ctx, QString address) {
-    SetSubType(ctx, SubType::HuabanBoard);
+    SetSubType(ctx, HuabanDuitangSubType::HuabanBoard);
     if (!address.contains(QStringLiteral("/boards/"))) {
         Inform(ctx, QCoreApplication::translate("phodex::Sites", kHuabanNotBoard));
         return;
@@ -32,7 +32,8 @@ SiteFamily HuabanFamily() {
     return SiteFamily{
         .name = "huaban",
         .rows = {{.listType = Category::HuabanDuitang,
-                  .subTypes = {SubType::HuabanBoard, kAnyOtherSubType},
+                  .subTypes = {HuabanDuitangSubType::HuabanBoard},
+                  .categoryDefault = true,
                   .site = "Huaban",
                   .albumIs = "a board",
                   .listOps = {"HuabanListBoards"},

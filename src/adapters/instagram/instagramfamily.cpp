@@ -21,7 +21,7 @@ void DispatchInstagram(ListContext& ctx, QString address) {
     CutAfter(address, QStringLiteral("com/"));
     CutAtEach(address, {"/", "?", "#"});
     RunList(ctx, "InstagramListAlbums", address);
-    SetSubType(ctx, SubType::InstagramProfile);
+    SetSubType(ctx, InstagramSubType::Profile);
     StartAtOnce(ctx);
 }
 
@@ -31,7 +31,7 @@ SiteFamily InstagramFamily() {
     return SiteFamily{
         .name = "instagram",
         .rows = {{.listType = Category::Instagram,
-                  .subTypes = {kAnyOtherSubType},
+                  .categoryDefault = true,
                   .site = "Instagram",
                   .albumIs = "the whole profile (one album)",
                   .listOps = {"InstagramListAlbums"},

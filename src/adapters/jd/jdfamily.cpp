@@ -18,7 +18,7 @@ constexpr char kJdNotItem[] =
     QT_TRANSLATE_NOOP("phodex::Sites", "请输入京东商品页的网址(item.jd.com)");
 
 void DispatchJd(ListContext& ctx, QString address) {
-    SetSubType(ctx, SubType::JdProducts);
+    SetSubType(ctx, JdSubType::Products);
     CutAt(address, QStringLiteral("#"));
     if (!address.contains(SiteHosts::get(HostRole::JdItemMarker))) {
         Inform(ctx, QCoreApplication::translate("phodex::Sites", kJdNotItem));
@@ -34,7 +34,8 @@ SiteFamily JdFamily() {
     return SiteFamily{
         .name = "jd",
         .rows = {{.listType = Category::Jd,
-                  .subTypes = {SubType::JdProducts, kAnyOtherSubType},
+                  .subTypes = {JdSubType::Products},
+                  .categoryDefault = true,
                   .site = "JD",
                   .albumIs = "a product",
                   .listOps = {"JdListProducts"},

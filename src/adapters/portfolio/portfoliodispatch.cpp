@@ -32,12 +32,12 @@ void DispatchMoko(ListContext& ctx, QString address) {
 }
 
 void DispatchBabytree(ListContext& ctx, QString address) {
-    SetSubType(ctx, SubType::BabytreeAlbums);
+    SetSubType(ctx, BabytreeSubType::Albums);
     CutAfter(address, QStringLiteral("om/"));
     CutAtEach(address, {"&", "/"});
     RunList(ctx, "BabytreeListAlbums", address);
     if (NoAlbums(ctx)) {
-        SetSubType(ctx, SubType::BabytreeFallback);
+        SetSubType(ctx, BabytreeSubType::Fallback);
         RunList(ctx, "BabytreeListAlbumsFallback", address);
     }
 }

@@ -75,7 +75,7 @@ void DispatchTencentWeibo(ListContext& ctx, QString user) {
     ctx.session().setOwnerFolder(user);
     ctx.session().setTextSlot(TextSlot::Second, user);
     RunList(ctx, "TencentWeiboListAlbums", user);
-    SetSubType(ctx, SubType::TencentWeiboAlbums);
+    SetSubType(ctx, QqSubType::TencentWeiboAlbums);
     InformIfEmpty(ctx, kTencentWeiboEmpty);
 }
 
@@ -84,19 +84,19 @@ void DispatchQqGroup(ListContext& ctx, QString group) {
     CutAtEach(group, {"/", "?", "#"});
     ctx.session().setOwnerFolder(group);
     RunList(ctx, "QqGroupListAlbums", group);
-    SetSubType(ctx, SubType::QqGroupAlbums);
+    SetSubType(ctx, QqSubType::QqGroupAlbums);
     InformIfEmpty(ctx, kQqGroupEmpty);
 }
 
 } // namespace
 
 void DispatchQq(ListContext& ctx, QString address) {
-    const int subType = ctx.session().subType.load();
-    if (subType == SubType::QzoneAlbums)
+    const SubType subType = ctx.session().subType.load();
+    if (subType == QqSubType::QzoneAlbums)
         DispatchQzone(ctx, address);
-    else if (IsTencentWeiboHome(address) || subType == SubType::TencentWeiboAlbums)
+    else if (IsTencentWeiboHome(address) || subType == QqSubType::TencentWeiboAlbums)
         DispatchTencentWeibo(ctx, address);
-    else if (subType == SubType::QqGroupAlbums)
+    else if (subType == QqSubType::QqGroupAlbums)
         DispatchQqGroup(ctx, address);
 }
 

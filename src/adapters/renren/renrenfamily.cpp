@@ -60,7 +60,7 @@ std::optional<QString> RenrenId(QString address, bool publicPage) {
 }
 
 void DispatchRenrenOwner(ListContext& ctx, const QString& address) {
-    SetSubType(ctx, SubType::RenrenAlbums);
+    SetSubType(ctx, RenrenSubType::Albums);
     const bool publicPage = address.contains(SiteHosts::get(HostRole::RenrenPublicHost));
     const std::optional<QString> id = RenrenId(address, publicPage);
     if (!id)
@@ -74,11 +74,11 @@ void DispatchRenrenOwner(ListContext& ctx, const QString& address) {
 void DispatchRenren(ListContext& ctx, QString address) {
     if (address.contains(QStringLiteral("/album-"))) {
         CutAtEach(address, {"?", "#"});
-        SetSubType(ctx, SubType::RenrenAlbums);
+        SetSubType(ctx, RenrenSubType::Albums);
         const bool v7 = address.contains(QStringLiteral("/v7"));
         RunList(ctx, v7 ? "RenrenListAlbumsV7" : "RenrenListAlbums", address);
     } else if (address.contains(SiteHosts::get(HostRole::RenrenZhanHost))) {
-        SetSubType(ctx, SubType::RenrenZhan);
+        SetSubType(ctx, RenrenSubType::Zhan);
         RunList(ctx, "RenrenZhanListAlbums", address);
         InformIfEmpty(ctx, kRenrenZhanEmpty);
     } else {
@@ -95,14 +95,14 @@ SiteFamily RenrenFamily() {
         .rows =
             {
                 {.listType = Category::Renren,
-                 .subTypes = {SubType::RenrenAlbums},
+                 .subTypes = {RenrenSubType::Albums},
                  .site = "Renren",
                  .albumIs = "an album (three page layouts)",
                  .listOps = {"RenrenListAlbums", "RenrenListAlbumsV7", "RenrenListAlbumsPublic"},
                  .pictureOps = {"RenrenListPhotos", "RenrenListPhotos2", "RenrenListPhotos3"},
                  .login = QStringLiteral("人人")},
                 {.listType = Category::Renren,
-                 .subTypes = {SubType::RenrenZhan},
+                 .subTypes = {RenrenSubType::Zhan},
                  .site = "Renren site pages",
                  .albumIs = "an archive tag of a site",
                  .listOps = {"RenrenZhanListAlbums"},

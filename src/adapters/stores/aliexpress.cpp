@@ -45,11 +45,11 @@ void AliExpressListProducts(ListContext& ctx, const QString& address) {
     QString name = GetBetween(text, QStringLiteral(" itemprop=\"name\">"), QStringLiteral("</"));
     QString owner;
     if (!name.isEmpty()) {
-        ctx.session().subType = SubType::AliExpress;
+        ctx.session().subType = ShopsSubType::AliExpress;
         SkipTo(text, QStringLiteral("class=\"shop-name\">"));
         owner = GetBetween(text, QStringLiteral("\">"), QStringLiteral("</"));
     } else {
-        ctx.session().subType = SubType::AliExpressImagePaths;
+        ctx.session().subType = ShopsSubType::AliExpressImagePaths;
         name = GetBetween(text, QStringLiteral("\"subject\":\""), QStringLiteral("\""));
         owner = GetBetween(text, QStringLiteral("\"storeName\":\""), QStringLiteral("\""));
     }

@@ -52,7 +52,7 @@ void Dispatch1688(ListContext& ctx, QString address) {
     }
     MarkPageParameters(address, "showType=");
     RunList(ctx, "Alibaba1688ListProducts", address);
-    SetSubType(ctx, SubType::Alibaba1688);
+    SetSubType(ctx, ShopsSubType::Alibaba1688);
     InformIfEmpty(ctx, k1688Empty);
 }
 
@@ -78,7 +78,7 @@ void DispatchShops(ListContext& ctx, QString address) {
         RunList(ctx, "AliExpressListProducts", address); // sets SubType itself
     } else if (address.contains(SiteHosts::get(HostRole::AlibabaMarker))) {
         RunList(ctx, "AlibabaListProducts", address);
-        SetSubType(ctx, SubType::Alibaba);
+        SetSubType(ctx, ShopsSubType::Alibaba);
     } else if (address.contains(SiteHosts::get(HostRole::Alibaba1688Marker) + QLatin1Char('/'))) {
         Dispatch1688(ctx, address);
     } else {
@@ -90,31 +90,31 @@ void DispatchShops(ListContext& ctx, QString address) {
 std::vector<SiteRow> StoreRows() {
     return {
         {.listType = Category::Shops,
-         .subTypes = {SubType::Alibaba1688},
+         .subTypes = {ShopsSubType::Alibaba1688},
          .site = "1688",
          .albumIs = "a product offer",
          .listOps = {"Alibaba1688ListProducts"},
          .pictureOps = {"Alibaba1688ListPhotos"}},
         {.listType = Category::Shops,
-         .subTypes = {SubType::Alibaba},
+         .subTypes = {ShopsSubType::Alibaba},
          .site = "Alibaba international",
          .albumIs = "a product",
          .listOps = {"AlibabaListProducts"},
          .pictureOps = {"AlibabaListPhotos"}},
         {.listType = Category::Shops,
-         .subTypes = {SubType::AliExpress},
+         .subTypes = {ShopsSubType::AliExpress},
          .site = "AliExpress",
          .albumIs = "a product",
          .listOps = {"AliExpressListProducts"},
          .pictureOps = {"AliExpressListPhotos"}},
         {.listType = Category::Shops,
-         .subTypes = {SubType::AliExpressImagePaths},
+         .subTypes = {ShopsSubType::AliExpressImagePaths},
          .site = "AliExpress",
          .albumIs = "a product",
          .listOps = {"AliExpressListProducts"},
          .pictureOps = {"AliExpressListImagePaths"}},
         {.listType = Category::Shops,
-         .subTypes = {kAnyOtherSubType},
+         .categoryDefault = true,
          .site = "Taobao, Tmall",
          .albumIs = "a product",
          .listOps = {"TaobaoListProducts"},

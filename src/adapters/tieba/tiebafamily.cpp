@@ -44,11 +44,11 @@ void DispatchTiebaThread(ListContext& ctx, QString address, bool post) {
     const QString forum = ForumName(address);
     ctx.session().setTextSlot(TextSlot::First, forum);
     ctx.session().setOwnerFolder(UrlDecodeUtf8(forum));
-    SetSubType(ctx, SubType::TiebaThread);
+    SetSubType(ctx, BaiduSubType::TiebaThread);
     StartAtOnceIfOne(ctx);
 }
 
-bool IsTieba(const QString& address, int) {
+bool IsTieba(const QString& address, SubType) {
     return address.contains(SiteHosts::get(HostRole::TiebaHost));
 }
 
@@ -62,7 +62,7 @@ void DispatchTieba(ListContext& ctx, QString address) {
     ctx.session().setTextSlot(TextSlot::First, forum);
     RunList(ctx, "TiebaListAlbums", forum);
     ctx.session().setOwnerFolder(UrlDecodeUtf8(forum));
-    SetSubType(ctx, SubType::TiebaForum);
+    SetSubType(ctx, BaiduSubType::TiebaForum);
 }
 
 } // namespace
@@ -74,14 +74,15 @@ SiteFamily TiebaFamily() {
         .rows =
             {
                 {.listType = Category::Baidu,
-                 .subTypes = {SubType::TiebaForum},
+                 .subTypes = {BaiduSubType::TiebaForum},
                  .site = "Baidu Tieba",
                  .albumIs = "a forum's picture album",
                  .listOps = {"TiebaListAlbums"},
                  .pictureOps = {"TiebaListPhotos"},
                  .login = QStringLiteral("百度")},
                 {.listType = Category::Baidu,
-                 .subTypes = {SubType::TiebaThread, kAnyOtherSubType},
+                 .subTypes = {BaiduSubType::TiebaThread},
+                 .categoryDefault = true,
                  .site = "Baidu Tieba",
                  .albumIs = "one thread (its pictures)",
                  .listOps = {"TiebaListThread"},

@@ -9,12 +9,12 @@ namespace phodex {
 
 namespace {
 
-bool IsWeibo(const QString& address, int) {
+bool IsWeibo(const QString& address, SubType) {
     return address.contains(SiteHosts::get(HostRole::WeiboMarker));
 }
 
 void DispatchWeibo(ListContext& ctx, QString address) {
-    dispatch::SetSubType(ctx, SubType::WeiboAlbums);
+    dispatch::SetSubType(ctx, SinaSubType::WeiboAlbums);
     RunList(ctx, "WeiboListAlbums", address);
     dispatch::InformIfEmpty(ctx, kSinaLoginEmpty);
 }
@@ -25,7 +25,7 @@ SiteFamily WeiboFamily() {
     return SiteFamily{
         .name = "weibo",
         .rows = {{.listType = Category::Sina,
-                  .subTypes = {SubType::WeiboAlbums},
+                  .subTypes = {SinaSubType::WeiboAlbums},
                   .site = "Weibo",
                   .albumIs = "an album of the user",
                   .listOps = {"WeiboListAlbums"},

@@ -27,7 +27,7 @@ void DispatchWsxc(ListContext& ctx, QString address) {
     CutAfter(address, QStringLiteral("shop_detail/"));
     CutAt(address, QStringLiteral("/"));
     RunList(ctx, "WsxcListAlbums", address);
-    SetSubType(ctx, SubType::WsxcShop);
+    SetSubType(ctx, WsxcSubType::Shop);
 }
 
 } // namespace
@@ -36,7 +36,8 @@ SiteFamily WsxcFamily() {
     return SiteFamily{
         .name = "wsxc",
         .rows = {{.listType = Category::Wsxc,
-                  .subTypes = {SubType::WsxcShop, kAnyOtherSubType},
+                  .subTypes = {WsxcSubType::Shop},
+                  .categoryDefault = true,
                   .site = "微商相册",
                   .albumIs = "one post (goods) of a shop",
                   .listOps = {"WsxcListAlbums"},

@@ -45,7 +45,7 @@ void DispatchYupooCurrent(ListContext& ctx, QString address) {
         CutAt(address, QStringLiteral("?"));
     }
     RunList(ctx, "YupooListAlbums", address);
-    SetSubType(ctx, SubType::YupooCurrent);
+    SetSubType(ctx, YupooSubType::Current);
 }
 
 void DispatchYupooClassic(ListContext& ctx, QString address) {
@@ -79,14 +79,14 @@ SiteFamily YupooFamily() {
         .rows =
             {
                 {.listType = Category::Yupoo,
-                 .subTypes = {SubType::YupooCurrent},
+                 .subTypes = {YupooSubType::Current},
                  .site = "Yupoo (current pages)",
                  .albumIs = "an album",
                  .listOps = {"YupooListAlbums"},
                  .pictureOps = {"YupooListPhotos"},
                  .login = login},
                 {.listType = Category::Yupoo,
-                 .subTypes = {kAnyOtherSubType},
+                 .categoryDefault = true,
                  .site = "Yupoo (classic pages)",
                  .albumIs = "an album",
                  .listOps = {"YupooClassicListAlbums"},

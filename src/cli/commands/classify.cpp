@@ -18,7 +18,7 @@ int runClassify(CliContext& context) {
     selector.ClassifyAddress(context.args.first());
     printLine(QStringLiteral("%1\t%2\t%3")
                   .arg(categoryIndex(selector.listType()))
-                  .arg(selector.subType())
+                  .arg(selector.subType().number())
                   .arg(categoryCaption(selector.listType())));
     return kExitOk;
 }

@@ -16,8 +16,7 @@ ListJobRequest ListRequestFor(const CliContext& context) {
         selector.selectCategory(context.site);
         selector.selectSubType(context.subTypeEntry);
     }
-    const int subTypeBox = selector.subTypeBoxVisible() ? selector.subTypeSelection() : kNoSubType;
-    return ListJobRequest{address, selector.listType(), subTypeBox};
+    return ListJobRequest{address, selector.listType(), selector.subType()};
 }
 
 } // namespace phodex::cli

@@ -7,7 +7,7 @@ namespace phodex::test {
 namespace {
 
 const std::string kOwnerHost = "lens.pp.163.com";
-constexpr int kPhotoSets = SubType::NeteasePhotoSets;
+constexpr SubType kPhotoSets = NeteaseSubType::PhotoSets;
 
 class NeteasePpTest : public PortfolioSiteTest {};
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/duitang/duitangadapters.h"
 #include "core/catalogue.h"
-#include "sites/portfolio/portfoliosite.h"
 #include "sites/clirunner.h"
+#include "sites/portfolio/portfoliosite.h"
 
 #include <QTemporaryDir>
 
@@ -52,7 +52,7 @@ TEST_F(DuitangTest, AnAlbumsAddressListsItFromItsPageWithTheOwnerAfterTheHeaders
     EXPECT_EQ(targetsAsked(kSiteHost), std::vector<std::string>{"/album/?id=81000"});
     // The viewer's own link comes before the marker; the owner's after it.
     EXPECT_EQ(session.ownerFolder(), u"堆糖_777"_s);
-    EXPECT_EQ(session.subType.load(), SubType::DuitangAlbums);
+    EXPECT_EQ(session.subType.load(), HuabanDuitangSubType::DuitangAlbums);
     const auto albums = session.albums.snapshot();
     ASSERT_EQ(albums.size(), 1u);
     EXPECT_EQ(albums[0].name, u"春天"_s);

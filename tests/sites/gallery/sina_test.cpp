@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/gallery/galleryadapters.h"
+#include "core/catalogue.h"
 #include "gallerysite.h"
 
 #include <atomic>
@@ -176,7 +177,7 @@ TEST_F(SinaTest, AnArticleGivesItsFirstPictureNamedByItsTitle) {
         session.albums.clear();
         const QString article = u"https://blog.sina.com.cn/s/blog_c.html"_s;
         const int index = addSinaAlbum(article, u"原名"_s);
-        runPictures(SinaBlogListPhotos, index, 1);
+        runPictures(SinaBlogListPhotos, index, SinaSubType::BlogArticles);
         EXPECT_EQ(urls(), QStringList{c.url}) << c.page;
         EXPECT_EQ(downList.headers, QStringList{u"Referer: "_s + article}) << c.page;
         EXPECT_EQ(session.albums.At(index).name, c.albumName) << c.page;
@@ -191,13 +192,14 @@ TEST_F(SinaTest, AnArticleOnThisMachineIsNeverAskedFor) {
     FakeSite canary;
     canary.page("/*", "<html>the router's admin page</html>");
     const QString local = u"http://127.0.0.1:%1/s/blog_c.html"_s.arg(canary.httpPort());
-    runPictures(SinaBlogListPhotos, addSinaAlbum(local, u"本机"_s), 1);
+    runPictures(SinaBlogListPhotos, addSinaAlbum(local, u"本机"_s), SinaSubType::BlogArticles);
     EXPECT_TRUE(urls().isEmpty());
     EXPECT_TRUE(canary.requests().empty());
 
     servePage(kBlogHost, "/s/blog_c.html", Fixture("sina/article-realsrc.html"));
     runPictures(SinaBlogListPhotos,
-                addSinaAlbum(u"https://blog.sina.com.cn/s/blog_c.html"_s, u"原名"_s), 1);
+                addSinaAlbum(u"https://blog.sina.com.cn/s/blog_c.html"_s, u"原名"_s),
+                SinaSubType::BlogArticles);
     EXPECT_EQ(urls(), QStringList{u"http://s9.sinaimg.cn/orignal/001&690"_s});
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/gallery/galleryadapters.h"
+#include "core/catalogue.h"
 #include "gallerysite.h"
 #include "support/testfiles.h"
 #include "text/codepage.h"
@@ -156,7 +157,7 @@ TEST_F(ZolTest, AProductPageIsOneAlbumWhosePicturesAreTakenFromThatPage) {
     EXPECT_EQ(session.ownerFolder(), u"Zol"_s);
 
     site.clearRequests();
-    runPictures(ZolProductPhotos, 0, 1);
+    runPictures(ZolProductPhotos, 0, ZolSubType::Product);
     // The pictures come from the page read when listing: nothing is asked again.
     EXPECT_TRUE(site.requests().empty());
     EXPECT_EQ(urls(), (QStringList{u"https://i0.zol-img.com.cn/product/1/a1.jpg"_s,
@@ -181,7 +182,7 @@ TEST_F(ZolTest, AProductPageWithoutANameIsReportedAndListsNothing) {
 TEST_F(ZolTest, AProductPageWithoutItsContentGoesToTheDiagnosticFile) {
     const QString page = u"<html><h1 class=\"page-title\">产品</h1>改版了</html>"_s;
     session.setTextSlot(TextSlot::First, page);
-    runPictures(ZolProductPhotos, addZolAlbum(kProductPage, u"产品"_s), 1);
+    runPictures(ZolProductPhotos, addZolAlbum(kProductPage, u"产品"_s), ZolSubType::Product);
     EXPECT_TRUE(urls().isEmpty());
     EXPECT_EQ(ReadFile(session.workDir + u"log.err"_s), page.toUtf8());
     EXPECT_EQ(prompt.informations(),

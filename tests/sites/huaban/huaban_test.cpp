@@ -78,7 +78,7 @@ TEST_F(HuabanTest, ABoardsAddressListsTheBoardWithTheBrowsersCookies) {
     EXPECT_EQ(targetsAsked(kSiteHost), std::vector<std::string>{"/boards/12345/"});
     EXPECT_EQ(browser.cookieAddresses(), QStringList{kBoard + u"?from=home"_s});
     EXPECT_EQ(Header(site.requests().at(0), "Cookie"), u"sid=hb1"_s);
-    EXPECT_EQ(session.subType.load(), SubType::HuabanBoard);
+    EXPECT_EQ(session.subType.load(), HuabanDuitangSubType::HuabanBoard);
     EXPECT_EQ(session.ownerFolder(), u"小花"_s);
     EXPECT_EQ(session.textSlot(TextSlot::Third), u"https://huaban.com/"_s);
     const auto albums = session.albums.snapshot();

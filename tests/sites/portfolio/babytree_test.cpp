@@ -36,7 +36,7 @@ protected:
                    });
     }
     void runPicturesOfSubType(int albumIndex) {
-        const int subType = session.subType.load();
+        const SubType subType = session.subType.load();
         const SiteRow* row = table.rowFor(kBabytree, subType);
         ASSERT_NE(row, nullptr);
         runPictures(table.picture(row->pictureOps.at(0)), albumIndex, subType);
@@ -52,7 +52,7 @@ TEST_F(BabytreeTest, ListsAUsersAlbumsFromTheHomePagesScript) {
     EXPECT_EQ(targetsAsked(kHomeHost),
               (std::vector<std::string>{"/xiaoming/photo/list?pg=1", "/xiaoming/photo/list?pg=2"}));
     EXPECT_TRUE(targetsAsked(kMainHost).empty());
-    EXPECT_EQ(session.subType.load(), SubType::BabytreeAlbums);
+    EXPECT_EQ(session.subType.load(), BabytreeSubType::Albums);
     EXPECT_EQ(session.ownerFolder(), u"小明妈妈"_s);
     EXPECT_EQ(session.textSlot(TextSlot::First), u"xiaoming"_s);
     // Only the album list's own script: no friend's album.
@@ -106,7 +106,7 @@ TEST_F(BabytreeTest, AUserWithoutAlbumsOnTheHomePagesIsListedAndReadFromTheOlder
     serveOlderPages();
     dispatch(kBabytree, u"https://home.babytree.com/ximu/"_s);
 
-    EXPECT_EQ(session.subType.load(), SubType::BabytreeFallback);
+    EXPECT_EQ(session.subType.load(), BabytreeSubType::Fallback);
     EXPECT_EQ(targetsAsked(kMainHost),
               (std::vector<std::string>{
                   "/user/showuser.php?uid=uximu&tab=photo&view=album_list&order=&pg=1",

@@ -89,7 +89,7 @@ TEST_F(QqGroupTest, PhotosTakeTheRawElseTheHdElseTheBigAddress) {
     serveGroup();
     runList(QqGroupListAlbums, kGroup);
     site.clearRequests();
-    runPictures(QqGroupListPhotos, 0, 1);
+    runPictures(QqGroupListPhotos, 0, QqSubType::QqGroupAlbums);
 
     EXPECT_EQ(urls(), (QStringList{u"https://a1.qpic.cn/qun/gA1/p1/raw"_s,
                                    u"https://a1.qpic.cn/qun/gA1/p2/b/800"_s,
@@ -114,8 +114,9 @@ TEST_F(QqGroupTest, TheCreationTimeNamesTheAlbumFolder) {
         return true;
     });
     ListJob list(env);
-    ASSERT_TRUE(list.run(ListJobRequest{kGroup, Category::Qq, SubType::QqGroupAlbums}).has_value());
-    ASSERT_EQ(session.subType.load(), 1);
+    ASSERT_TRUE(
+        list.run(ListJobRequest{kGroup, Category::Qq, QqSubType::QqGroupAlbums}).has_value());
+    ASSERT_EQ(session.subType.load(), QqSubType::QqGroupAlbums);
     DownloadJob download(env);
     const auto result = download.run(DownloadJobRequest{saveDir.path(), {0}});
     ASSERT_TRUE(result.has_value());

@@ -187,7 +187,7 @@ std::optional<ListJobResult> QqSiteTest::runListJob(const QString& address, Cate
     return list.run(ListJobRequest{address, listType, kNoSubType});
 }
 
-void QqSiteTest::runPictures(const PictureOperation& operation, int albumIndex, int subType) {
+void QqSiteTest::runPictures(const PictureOperation& operation, int albumIndex, SubType subType) {
     session.downState = kDownRunning;
     DownloadJobContext ctx(env, Category::Qq, subType, session.settings(), extension,
                            saveDir.path() + QLatin1Char('/'), session.ownerFolder());

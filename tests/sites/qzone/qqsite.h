@@ -2,6 +2,7 @@
 #pragma once
 
 #include "adapters/sitetable.h"
+#include "core/catalogue.h"
 #include "core/downlist.h"
 #include "core/jobcontext.h"
 #include "core/seams/browserbridge.h"
@@ -106,7 +107,8 @@ protected:
     std::optional<ListJobResult> runListJob(const QString& address, Category listType);
     // A picture operation run the way the download job runs it, into the
     // save folder; the download list is left in downList for the test.
-    void runPictures(const PictureOperation& operation, int albumIndex, int subType = 0);
+    void runPictures(const PictureOperation& operation, int albumIndex,
+                     SubType subType = QqSubType::QzoneAlbums);
     // Puts an album into the album list as a list operation would have.
     int addAlbum(const AlbumInfo& album);
     QStringList albumNames() const;

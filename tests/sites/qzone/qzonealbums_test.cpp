@@ -210,7 +210,7 @@ TEST_F(QzoneAlbumsTest, TheListJobFallsBackToTheOlderListThenAddsThePosts) {
     serve("alist.photo.qq.com", "/fcgi-bin/fcg_list_album_v2",
           ToGbk(QString::fromStdString(Fixture("qzone/albums-48.jsonp"))).toStdString());
     ListJob job(env);
-    ASSERT_TRUE(job.run(ListJobRequest{kOwner, Category::Qq, SubType::QzoneAlbums}).has_value());
+    ASSERT_TRUE(job.run(ListJobRequest{kOwner, Category::Qq, QqSubType::QzoneAlbums}).has_value());
     EXPECT_EQ(albumNames(), (QStringList{u"密码相册"_s, u"好友"_s, u"说说里的图片"_s}));
     EXPECT_EQ(session.albums.At(2).cover, u"123"_s);
     EXPECT_TRUE(prompt.informations().isEmpty());
@@ -227,7 +227,7 @@ TEST_F(QzoneAlbumsTest, WithNothingListedOnlyCtrlAddsThePosts) {
         keys.setCtrlHeld(ctrl);
         ListJob job(env);
         ASSERT_TRUE(
-            job.run(ListJobRequest{kOwner, Category::Qq, SubType::QzoneAlbums}).has_value());
+            job.run(ListJobRequest{kOwner, Category::Qq, QqSubType::QzoneAlbums}).has_value());
         EXPECT_EQ(albumNames(), ctrl ? QStringList{u"说说里的图片"_s} : QStringList{});
         EXPECT_TRUE(
             prompt.informations().value(ctrl ? 1 : 0).startsWith(u"没有获取到相册，原因如下"_s));

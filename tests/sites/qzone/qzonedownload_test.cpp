@@ -45,7 +45,7 @@ protected:
     void listOwner() {
         session.setAddressText(kOwner);
         ListJob list(env);
-        const auto listed = list.run(ListJobRequest{kOwner, Category::Qq, SubType::QzoneAlbums});
+        const auto listed = list.run(ListJobRequest{kOwner, Category::Qq, QqSubType::QzoneAlbums});
         EXPECT_TRUE(listed.has_value());
     }
     DownloadJobResult download(const std::vector<int>& albums) {

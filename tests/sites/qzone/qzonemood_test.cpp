@@ -127,7 +127,7 @@ TEST_F(QzoneMoodTest, TheIniFileSwitchReachesTheDownloadJob) {
     ini.write(u"[QQ说说]\r\n下载方式=123\r\n"_s.toUtf8());
     ini.close();
     session.listType = Category::Qq;
-    session.subType = 0;
+    session.subType = QqSubType::QzoneAlbums;
     DownloadJob job(env);
     const auto result = job.run(DownloadJobRequest{saveDir.path(), {posts}});
     ASSERT_TRUE(result.has_value());

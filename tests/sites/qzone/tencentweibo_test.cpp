@@ -64,7 +64,7 @@ TEST_F(TencentWeiboTest, PhotosCarryTheContinuationFromTheSecondPageOn) {
     AlbumInfo topic;
     topic.name = u"旅行"_s;
     topic.key = u"1001"_s;
-    runPictures(TencentWeiboListPhotos, addAlbum(topic), 2);
+    runPictures(TencentWeiboListPhotos, addAlbum(topic), QqSubType::TencentWeiboAlbums);
 
     EXPECT_EQ(urls(), (QStringList{u"http://t1.qpic.cn/mblogpic/p1/2000"_s,
                                    u"http://t1.qpic.cn/mblogpic/p2/2000"_s,

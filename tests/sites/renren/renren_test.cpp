@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/renren/renrenadapters.h"
 #include "core/albumrow.h"
+#include "core/catalogue.h"
 #include "jobs/downloadjob.h"
 #include "sites/portfolio/portfoliosite.h"
 
@@ -333,7 +334,7 @@ TEST_F(RenrenTest, APostGivesItsFirstPictureWithThePostAsReferer) {
     AlbumInfo album;
     album.name = u"糖醋排骨"_s;
     album.key = u"https://zhan.renren.com/travelnotes?gid=3001&ajax=true"_s;
-    runPictures(RenrenZhanListPhotos, addAlbum(album), 10);
+    runPictures(RenrenZhanListPhotos, addAlbum(album), RenrenSubType::Zhan);
 
     EXPECT_EQ(urls(), QStringList{u"http://fmn.rrimg.com/zhan/3001.jpg"_s});
     EXPECT_EQ(downList.headers,

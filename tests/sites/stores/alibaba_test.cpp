@@ -28,23 +28,23 @@ TEST_F(AlibabaTest, AnOfferOrProductPageIsOneAlbumInItsShopsFolder) {
               Fixture("alibaba/plain-shop-name.html"));
     const struct {
         QString address;
-        int subType;
+        SubType subType;
         QString name;
         QString owner;
     } cases[] = {
         // 1688 pages are GBK; the picture link's title loses its "click to
         // enlarge".
         {.address = kOffer,
-         .subType = SubType::Alibaba1688,
+         .subType = ShopsSubType::Alibaba1688,
          .name = u"批发 不锈钢保温杯 500ml"_s,
          .owner = u"义乌市好杯子厂"_s},
         {.address = kProduct,
-         .subType = SubType::Alibaba,
+         .subType = ShopsSubType::Alibaba,
          .name = u"Stainless Steel Vacuum Flask 500ml"_s,
          .owner = u"Yongkang Cup Co., Ltd"_s},
         // The shop's name written straight into its element.
         {.address = u"https://www.alibaba.com/product-detail/Teapot_7.html"_s,
-         .subType = SubType::Alibaba,
+         .subType = ShopsSubType::Alibaba,
          .name = u"Glass Teapot"_s,
          .owner = u"Ningbo Glassware Factory"_s},
     };
@@ -82,7 +82,7 @@ TEST_F(AlibabaTest, APageWithoutTheShopsNameListsNothingAndSaysWhy) {
 TEST_F(AlibabaTest, OfferPicturesKeepTheNumberOfAnEmptySlot) {
     dispatch(kShops, kOffer);
     site.clearRequests();
-    pictures(kShops, Alibaba1688ListPhotos, 0, SubType::Alibaba1688);
+    pictures(kShops, Alibaba1688ListPhotos, 0, ShopsSubType::Alibaba1688);
 
     EXPECT_TRUE(targetsAsked(k1688Host).empty()) << "the listed page is used";
     EXPECT_EQ(urls(), (QStringList{u"https://cbu01.alicdn.com/img/ibank/2020/001/1.jpg"_s,
@@ -96,7 +96,7 @@ TEST_F(AlibabaTest, AnOfferNotListedLastIsReadAgainAndCheckedForItsPictures) {
     servePage(k1688Host, "/offer/3.html", "<html>no pictures here</html>");
     AlbumInfo album;
     album.key = kOffer;
-    pictures(kShops, Alibaba1688ListPhotos, addAlbum(album), SubType::Alibaba1688);
+    pictures(kShops, Alibaba1688ListPhotos, addAlbum(album), ShopsSubType::Alibaba1688);
     ASSERT_EQ(requestsFor(k1688Host, "/offer/620300400.html").size(), 1u);
     EXPECT_EQ(requestsFor(k1688Host, "/offer/620300400.html")[0].header("Accept-Language"),
               "zh-cn");
@@ -104,7 +104,7 @@ TEST_F(AlibabaTest, AnOfferNotListedLastIsReadAgainAndCheckedForItsPictures) {
 
     album.key = u"https://detail.1688.com/offer/3.html"_s;
     downList = {};
-    pictures(kShops, Alibaba1688ListPhotos, addAlbum(album), SubType::Alibaba1688);
+    pictures(kShops, Alibaba1688ListPhotos, addAlbum(album), ShopsSubType::Alibaba1688);
     EXPECT_TRUE(urls().isEmpty());
     EXPECT_EQ(prompt.informations(),
               (QStringList{u"获取信息出错(2),请将程序目录下的log.err文件发给作者,以便修改"_s}));
@@ -116,7 +116,7 @@ TEST_F(AlibabaTest, AnOfferNotListedLastIsReadAgainAndCheckedForItsPictures) {
 
 TEST_F(AlibabaTest, ProductPicturesLoseTheirSizeSuffix) {
     dispatch(kShops, kProduct);
-    pictures(kShops, AlibabaListPhotos, 0, SubType::Alibaba);
+    pictures(kShops, AlibabaListPhotos, 0, ShopsSubType::Alibaba);
     EXPECT_EQ(urls(), (QStringList{u"http://sc04.alicdn.com/kf/HTB1flask1.jpg"_s,
                                    u"http://sc04.alicdn.com/kf/HTB1flask2.jpg"_s,
                                    u"https://sc04.alicdn.com/kf/HTB1flask3.png"_s}));
@@ -128,10 +128,10 @@ TEST_F(AlibabaTest, ProductPicturesLoseTheirSizeSuffix) {
 TEST_F(AlibabaTest, TheDescriptionOnlyOptionListsNoMainPicture) {
     setOption(kShops, kOptionDescriptionPicturesOnly, true);
     dispatch(kShops, kOffer);
-    pictures(kShops, Alibaba1688ListPhotos, 0, SubType::Alibaba1688);
+    pictures(kShops, Alibaba1688ListPhotos, 0, ShopsSubType::Alibaba1688);
     EXPECT_TRUE(urls().isEmpty());
     dispatch(kShops, kProduct);
-    pictures(kShops, AlibabaListPhotos, 0, SubType::Alibaba);
+    pictures(kShops, AlibabaListPhotos, 0, ShopsSubType::Alibaba);
     EXPECT_TRUE(urls().isEmpty());
 }
 

@@ -25,7 +25,7 @@ protected:
 TEST_F(AliExpressTest, EachLayoutListsTheProductAndItsPictures) {
     const struct {
         const char* id;
-        int subType;
+        SubType subType;
         QString name;
         QString owner;
         QStringList urls;
@@ -33,7 +33,7 @@ TEST_F(AliExpressTest, EachLayoutListsTheProductAndItsPictures) {
     } cases[] = {
         // The older layout numbers from 1, the newer from 0.
         {.id = "3256800100",
-         .subType = SubType::AliExpress,
+         .subType = ShopsSubType::AliExpress,
          .name = u"Wireless Earbuds Bluetooth 5.0"_s,
          .owner = u"SoundGo Official Store"_s,
          .urls = {u"https://ae01.alicdn.com/kf/HTB1bud1.jpg"_s,
@@ -41,7 +41,7 @@ TEST_F(AliExpressTest, EachLayoutListsTheProductAndItsPictures) {
                   u"https://ae01.alicdn.com/kf/HTB1bud3.jpg"_s},
          .names = {u"主图_001.jpg"_s, u"主图_002.jpg"_s, u"主图_003.jpg"_s}},
         {.id = "1005001",
-         .subType = SubType::AliExpressImagePaths,
+         .subType = ShopsSubType::AliExpressImagePaths,
          .name = u"Phone Case Silicone Shockproof"_s,
          .owner = u"CaseWorld Store"_s,
          .urls = {u"https://ae01.alicdn.com/kf/Hcase0.jpg"_s,
@@ -50,7 +50,7 @@ TEST_F(AliExpressTest, EachLayoutListsTheProductAndItsPictures) {
          .names = {u"主图_000.jpg"_s, u"主图_001.jpg"_s, u"主图_002.jpg"_s}},
         // One picture: its list has no separator.
         {.id = "1005002",
-         .subType = SubType::AliExpressImagePaths,
+         .subType = ShopsSubType::AliExpressImagePaths,
          .name = u"Vinyl Sticker"_s,
          .owner = u"Sticker Shop"_s,
          .urls = {u"https://ae01.alicdn.com/kf/Hsticker.jpg"_s},
@@ -68,7 +68,8 @@ TEST_F(AliExpressTest, EachLayoutListsTheProductAndItsPictures) {
 
         site.clearRequests();
         pictures(kShops,
-                 c.subType == SubType::AliExpress ? AliExpressListPhotos : AliExpressListImagePaths,
+                 c.subType == ShopsSubType::AliExpress ? AliExpressListPhotos
+                                                       : AliExpressListImagePaths,
                  0, c.subType);
         EXPECT_EQ(urls(), c.urls) << c.id;
         EXPECT_EQ(names(), c.names) << c.id;
@@ -87,9 +88,9 @@ TEST_F(AliExpressTest, APageWithoutAPictureListGivesNoPicture) {
     AlbumInfo album;
     album.key = item("9");
     const int index = addAlbum(album);
-    pictures(kShops, AliExpressListPhotos, index, SubType::AliExpress);
+    pictures(kShops, AliExpressListPhotos, index, ShopsSubType::AliExpress);
     EXPECT_TRUE(urls().isEmpty());
-    pictures(kShops, AliExpressListImagePaths, index, SubType::AliExpressImagePaths);
+    pictures(kShops, AliExpressListImagePaths, index, ShopsSubType::AliExpressImagePaths);
     EXPECT_TRUE(urls().isEmpty());
 }
 
@@ -104,9 +105,10 @@ TEST_F(AliExpressTest, TheDescriptionOnlyOptionListsNoMainPicture) {
     setOption(kShops, kOptionDescriptionPicturesOnly, true);
     for (const char* id : {"3256800100", "1005001"}) {
         dispatch(kShops, item(id));
-        const int subType = session.subType.load();
+        const SubType subType = session.subType.load();
         pictures(kShops,
-                 subType == SubType::AliExpress ? AliExpressListPhotos : AliExpressListImagePaths,
+                 subType == ShopsSubType::AliExpress ? AliExpressListPhotos
+                                                     : AliExpressListImagePaths,
                  0, subType);
         EXPECT_TRUE(urls().isEmpty()) << id;
     }

@@ -13,7 +13,7 @@ void StoreSiteTest::SetUp() {
 }
 
 void StoreSiteTest::pictures(Category listType, const PictureOperation& operation, int albumIndex,
-                             int subType) {
+                             SubType subType) {
     session.downState = kDownRunning;
     DownloadJobContext ctx(env, listType, subType, session.settings(), extension,
                            saveDir.path() + QLatin1Char('/'), session.ownerFolder());

@@ -18,7 +18,7 @@ protected:
     // it (its options apply), into the save folder; the download list is
     // left in downList.
     void pictures(Category listType, const PictureOperation& operation, int albumIndex,
-                  int subType = 0);
+                  SubType subType = kNoSubType);
     // Sets or clears one option bit of the category's profile.
     void setOption(Category listType, std::uint16_t flag, bool on);
     // The requests that asked for the target, in order.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/tieba/tiebaadapters.h"
+#include "core/catalogue.h"
 #include "sites/portfolio/portfoliosite.h"
 
 namespace phodex::test {
@@ -80,7 +81,7 @@ TEST_F(TiebaTest, ReadsAnAlbumsPicturesPageByPageWithTheAlbumNameForThoseWithout
                  {{"1", Fixture("tieba/photos-1.json")},
                   {"2", Fixture("tieba/photos-2.json")},
                   {"3", Fixture("tieba/photos-empty.json")}});
-    runPictures(TiebaListPhotos, addForumAlbum(3), 1);
+    runPictures(TiebaListPhotos, addForumAlbum(3), BaiduSubType::TiebaForum);
 
     EXPECT_EQ(paramsAsked(kPictureListPath, "pn"), (std::vector<std::string>{"1", "2", "3"}));
     for (const auto& request : site.requestsTo(kPictureListPath)) {
@@ -121,7 +122,7 @@ TEST_F(TiebaTest, AnAlbumThatShowsNothingOffersTheLoginOnceAndIsReadAgain) {
         const qsizetype loginsBefore = browser.logins().size();
         site.clearRequests();
         prompt.queueAnswer(c.answer);
-        runPictures(TiebaListPhotos, addForumAlbum(c.photoCount), 1);
+        runPictures(TiebaListPhotos, addForumAlbum(c.photoCount), BaiduSubType::TiebaForum);
 
         EXPECT_EQ(prompt.questions().size() - questionsBefore, c.questions);
         EXPECT_EQ(browser.logins().size() - loginsBefore, c.logins);
@@ -148,7 +149,7 @@ TEST_F(TiebaTest, AnAlbumWithoutANumberForItsCountCountsNoneAndIsNotOfferedTheLo
     EXPECT_EQ(albums[0].photoCount, 0);
 
     prompt.queueAnswer(true);
-    runPictures(TiebaListPhotos, 0, 1);
+    runPictures(TiebaListPhotos, 0, BaiduSubType::TiebaForum);
     EXPECT_TRUE(prompt.questions().isEmpty());
     EXPECT_TRUE(browser.logins().isEmpty());
     EXPECT_TRUE(urls().isEmpty());
@@ -211,7 +212,7 @@ TEST_F(TiebaTest, ReadsAThreadsPicturesByFollowingTheLastPictureSeen) {
     AlbumInfo album;
     album.name = u"春天的花"_s;
     album.key = kThread;
-    runPictures(TiebaListThreadPhotos, addAlbum(album), 2);
+    runPictures(TiebaListThreadPhotos, addAlbum(album), BaiduSubType::TiebaThread);
 
     EXPECT_EQ(paramsAsked(kGuidePath, "pic_id"), (std::vector<std::string>{"", "p3cc", "p5ee"}));
     for (const auto& request : site.requestsTo(kGuidePath)) {
@@ -265,7 +266,7 @@ TEST_F(TiebaTest, AThreadWhoseRepliesNameNoPictureIdEnds) {
         AlbumInfo album;
         album.name = u"春天的花"_s;
         album.key = kThread;
-        runPictures(TiebaListThreadPhotos, addAlbum(album), 2);
+        runPictures(TiebaListThreadPhotos, addAlbum(album), BaiduSubType::TiebaThread);
 
         EXPECT_EQ(site.requestsTo(kGuidePath).size(), c.requests);
         const QStringList listed = urls();

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "core/catalogue.h"
 #include "jobs/downloadjob.h"
 #include "weibosite.h"
 
@@ -20,7 +21,7 @@ TEST_F(WeiboSiteTest, EveryListedAlbumArrivesInTheOwnersFolder) {
     const auto listed = runListJob(u"https://weibo.com/u/1234567890?is_all=1"_s, Category::Sina);
     ASSERT_TRUE(listed.has_value());
     EXPECT_EQ(listed->albumCount, 3);
-    EXPECT_EQ(session.subType.load(), 2);
+    EXPECT_EQ(session.subType.load(), SinaSubType::WeiboAlbums);
 
     DownloadJob download(env);
     const auto result = download.run(DownloadJobRequest{saveDir.path(), {0, 1, 2}});

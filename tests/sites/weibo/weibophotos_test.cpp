@@ -26,7 +26,7 @@ class WeiboPhotosTest : public WeiboSiteTest {
 protected:
     void walk(int photoCount, std::map<int, std::vector<std::string>> pages) {
         servePhotos(kAlbum, std::move(pages));
-        runPictures(WeiboListPhotos, addWeiboAlbum(kAlbum, photoCount), 2);
+        runPictures(WeiboListPhotos, addWeiboAlbum(kAlbum, photoCount), SinaSubType::WeiboAlbums);
     }
 };
 
@@ -194,7 +194,7 @@ TEST_F(WeiboPhotosTest, AFailedPageEndsTheWalkAfterThreeAttempts) {
                    else
                        inner(req, res);
                });
-    runPictures(WeiboListPhotos, addWeiboAlbum(kAlbum, 64), 2);
+    runPictures(WeiboListPhotos, addWeiboAlbum(kAlbum, 64), SinaSubType::WeiboAlbums);
     EXPECT_EQ(urls().size(), 32);
     EXPECT_EQ(pagesAsked(), (std::vector<int>{1, 2, 2, 2}));
     EXPECT_EQ(pauses.sleeps(), (QList<qint64>{4000, 4000, 4000}));
@@ -211,7 +211,7 @@ TEST_F(WeiboPhotosTest, AStopOrAFinishedAlbumEndsTheWalkAfterTheCurrentPicture) 
                    });
         const int album = addWeiboAlbum(kAlbum, 100);
         session.downState = kDownRunning;
-        DownloadJobContext ctx(env, Category::Sina, SubType::WeiboAlbums, session.settings(),
+        DownloadJobContext ctx(env, Category::Sina, SinaSubType::WeiboAlbums, session.settings(),
                                extension, saveDir.path() + QLatin1Char('/'), session.ownerFolder());
         ctx.beginAlbum(album);
         WeiboListPhotos(ctx, album);

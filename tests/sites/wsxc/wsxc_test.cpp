@@ -122,7 +122,7 @@ TEST_F(WsxcTest, ListsThePostsWithPicturesPageByPageOnceTheShopPageRan) {
     // (page mod 3) seconds before each page; the verification retry waits nothing.
     EXPECT_EQ(pauses.sleeps(), (QList<qint64>{0, 0, 1000, 2000, 0}));
     EXPECT_EQ(session.ownerFolder(), u"A123"_s);
-    EXPECT_EQ(session.subType.load(), SubType::WsxcShop);
+    EXPECT_EQ(session.subType.load(), WsxcSubType::Shop);
     EXPECT_EQ(session.textSlot(TextSlot::First), u"1699999997000"_s);
     EXPECT_EQ(session.textSlot(TextSlot::Second), kShopAddress);
 

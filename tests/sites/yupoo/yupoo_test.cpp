@@ -34,7 +34,7 @@ TEST_F(YupooCurrentTest, ListsTheGalleryUpToThePageWhoseNextLinkIsDisabled) {
 
     EXPECT_EQ(targetsAsked(kShopHost),
               (std::vector<std::string>{"/?tab=gallery&page=1", "/?tab=gallery&page=2"}));
-    EXPECT_EQ(session.subType.load(), SubType::YupooCurrent);
+    EXPECT_EQ(session.subType.load(), YupooSubType::Current);
     EXPECT_EQ(session.ownerFolder(), u"小店 相册"_s);
     const auto albums = session.albums.snapshot();
     ASSERT_EQ(albums.size(), 3u);

@@ -63,7 +63,7 @@ TEST_F(YupooClassicTest, ListsTheAlbumPagesUntilOneHoldsNoAlbum) {
               (std::vector<std::string>{
                   "/photos/xiaowang/albums/page1/", "/photos/xiaowang/albums/page2/",
                   "/photos/xiaowang/albums/page3/", "/photos/xiaowang/albums/page4/"}));
-    EXPECT_EQ(session.subType.load(), SubType::YupooClassic);
+    EXPECT_EQ(session.subType.load(), kNoSubType); // the classic pages record no variant
     EXPECT_EQ(session.ownerFolder(), u"小王"_s);
     const auto albums = session.albums.snapshot();
     ASSERT_EQ(albums.size(), 4u);

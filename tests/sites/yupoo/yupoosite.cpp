@@ -28,7 +28,7 @@ void YupooSiteTest::runYupooPictures(const PictureOperation& operation, int albu
     session.setSettings(settings);
     site.clearRequests();
     session.downState = kDownRunning;
-    DownloadJobContext ctx(env, Category::Yupoo, 0, session.settings(), extension,
+    DownloadJobContext ctx(env, Category::Yupoo, kNoSubType, session.settings(), extension,
                            saveDir.path() + QLatin1Char('/'), session.ownerFolder());
     ctx.beginAlbum(albumIndex);
     operation(ctx, albumIndex);

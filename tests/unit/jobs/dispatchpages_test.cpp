@@ -2,6 +2,7 @@
 #include "dispatchfixture.h"
 
 #include "adapters/qzone/shuoshuo.h"
+#include "core/catalogue.h"
 
 namespace phodex::test {
 namespace {
@@ -24,7 +25,7 @@ TEST_F(DispatchTest, ATiebaPostIsListedAsItsThreadPhotoPage) {
     EXPECT_EQ(site.countOf("/p/123"), 1);
     EXPECT_EQ(session.textSlot(TextSlot::First), "abc");
     EXPECT_EQ(session.ownerFolder(), "abc/");
-    EXPECT_EQ(session.subType.load(), 2);
+    EXPECT_EQ(session.subType.load(), BaiduSubType::TiebaThread);
     EXPECT_TRUE(result.startAtOnce);
 }
 
@@ -44,7 +45,7 @@ TEST_F(DispatchTest, ABaiduAddressWithoutUserPartTakesTheUserFromItsPage) {
     Page(site, "photo.baidu.com", "/someone", "<a href=\"/profile/someone\">me</a>");
     runList("https://photo.baidu.com/someone", Category::Baidu);
     EXPECT_EQ(calls(), (std::vector<OpCall>{{"BaiduListAlbums", "someone"}})) << Describe(calls());
-    EXPECT_EQ(session.subType.load(), 0);
+    EXPECT_EQ(session.subType.load(), BaiduSubType::Albums);
 }
 
 TEST_F(DispatchTest, ARenrenNameIsTurnedIntoItsIdByTheOwnersPage) {
@@ -73,7 +74,7 @@ TEST_F(DispatchTest, ADuitangAlbumIsListedFromItsOwnerAndStartsAtOnce) {
     EXPECT_EQ(session.ownerFolder(), "堆糖_42/");
     EXPECT_EQ(session.textSlot(TextSlot::Second), "9");
     EXPECT_TRUE(session.textSlot(TextSlot::First).contains("dt-header-btm"));
-    EXPECT_EQ(session.subType.load(), 0);
+    EXPECT_EQ(session.subType.load(), HuabanDuitangSubType::DuitangAlbums);
     EXPECT_TRUE(result.startAtOnce);
     EXPECT_EQ(downloadPresses, 1);
 }
@@ -91,7 +92,7 @@ TEST_F(DispatchTest, ADuitangPageWithoutUserSaysSo) {
 
 TEST_F(DispatchTest, QqZoneAlbumsAreFollowedByTheShuoshuoPseudoAlbum) {
     finds["QzoneListAlbums"] = 2;
-    runList("12345", Category::Qq, 0);
+    runList("12345", Category::Qq, QqSubType::QzoneAlbums);
 
     ASSERT_EQ(session.albums.count(), 3);
     const AlbumInfo posts = session.albums.At(2);
@@ -106,11 +107,11 @@ TEST_F(DispatchTest, QqZoneAlbumsAreFollowedByTheShuoshuoPseudoAlbum) {
 }
 
 TEST_F(DispatchTest, WithNoQqZoneAlbumThePseudoAlbumNeedsCtrlHeld) {
-    runList("12345", Category::Qq, 0);
+    runList("12345", Category::Qq, QqSubType::QzoneAlbums);
     EXPECT_EQ(session.albums.count(), 0);
 
     keys.setCtrlHeld(true);
-    runList("12345", Category::Qq, 0);
+    runList("12345", Category::Qq, QqSubType::QzoneAlbums);
     EXPECT_EQ(albumNames(), QStringList{"说说里的图片"});
     EXPECT_EQ(prompt.informations().size(), 2); // the empty-list message both times
 }

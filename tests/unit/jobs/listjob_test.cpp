@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "listjobfixture.h"
 
+#include "core/catalogue.h"
 #include "jobs/listjobcontext.h"
 #include "settings/record.h"
 
@@ -170,7 +171,7 @@ TEST_F(ListJobTest, AnAddressWithoutSchemeIsRefusedExceptForQq) {
     EXPECT_TRUE(site.requests().empty());
 
     // A bare QQ number is what the QQ category expects.
-    runList(QStringLiteral("12345"), Category::Qq, 0);
+    runList(QStringLiteral("12345"), Category::Qq, QqSubType::QzoneAlbums);
     EXPECT_EQ(prompt.informations().size(), 2);
     EXPECT_TRUE(prompt.informations()[1].startsWith("没有获取到相册"));
 }

@@ -97,38 +97,41 @@ TEST(SiteTableTest, EveryCategoryHasRowsAndOneCatchAllDispatch) {
 TEST(SiteTableTest, VariantsFindTheirPictureOperations) {
     struct Case {
         Category listType;
-        int subType;
+        SubType subType;
         std::vector<PictureOp> pictures; // empty: no row
     } cases[] = {
-        {Category::Qq, 0, {"QzoneListPhotos", "QzoneListPhotosV2"}},
-        {Category::Qq, 2, {"TencentWeiboListPhotos"}},
-        {Category::Qq, 5, {}},
-        {Category::Baidu, 0, {"BaiduListPhotos"}},
-        {Category::Baidu, -1, {"TiebaListThreadPhotos"}},
-        {Category::Netease, -1, {"NeteaseListPhotos"}},
-        {Category::Renren, 0, {"RenrenListPhotos", "RenrenListPhotos2", "RenrenListPhotos3"}},
-        {Category::Renren, -1, {}},
-        {Category::Sina, 2, {"WeiboListPhotos"}},
-        {Category::Sina, 3, {}},
-        {Category::Yupoo, -1, {"YupooClassicListPhotos"}},
-        {Category::PchomeDouban, 0, {"PchomeListPhotos"}},
-        {Category::PchomeDouban, 2, {"DoubanListPhotos"}},
-        {Category::Shops, -1, {"TaobaoListPhotos"}},
-        {Category::Shops, 5, {"AliExpressListImagePaths"}},
-        {Category::Babytree, 1, {"BabytreeListPhotosFallback"}},
-        {Category::Jd, 1, {"ZolProductPhotos"}},
-        {Category::Jd, -1, {"JdListPhotos"}},
-        {Category::HuabanDuitang, -1, {"HuabanListPhotos"}},
-        {categoryAt(kCategoryCount), -1, {}},
+        {Category::Qq, QqSubType::QzoneAlbums, {"QzoneListPhotos", "QzoneListPhotosV2"}},
+        {Category::Qq, QqSubType::TencentWeiboAlbums, {"TencentWeiboListPhotos"}},
+        {Category::Qq, QqSubType{5}, {}}, // a number that is no QQ variant
+        {Category::Baidu, BaiduSubType::Albums, {"BaiduListPhotos"}},
+        {Category::Baidu, kNoSubType, {"TiebaListThreadPhotos"}},
+        {Category::Netease, kNoSubType, {"NeteaseListPhotos"}},
+        {Category::Renren,
+         RenrenSubType::Albums,
+         {"RenrenListPhotos", "RenrenListPhotos2", "RenrenListPhotos3"}},
+        {Category::Renren, kNoSubType, {}},
+        {Category::Sina, SinaSubType::WeiboAlbums, {"WeiboListPhotos"}},
+        {Category::Sina, SinaSubType{3}, {}},
+        {Category::Yupoo, kNoSubType, {"YupooClassicListPhotos"}},
+        {Category::PchomeDouban, PchomeDoubanSubType::PchomeAlbums, {"PchomeListPhotos"}},
+        {Category::PchomeDouban, PchomeDoubanSubType::DoubanMovie, {"DoubanListPhotos"}},
+        {Category::Shops, kNoSubType, {"TaobaoListPhotos"}},
+        {Category::Shops, ShopsSubType::AliExpressImagePaths, {"AliExpressListImagePaths"}},
+        {Category::Babytree, BabytreeSubType::Fallback, {"BabytreeListPhotosFallback"}},
+        {Category::Jd, ZolSubType::Product, {"ZolProductPhotos"}},
+        {Category::Jd, kNoSubType, {"JdListPhotos"}},
+        {Category::HuabanDuitang, kNoSubType, {"HuabanListPhotos"}},
+        {categoryAt(kCategoryCount), kNoSubType, {}},
     };
     const SiteTable table = MakeSiteTable();
     for (const Case& c : cases) {
         const SiteRow* row = table.rowFor(c.listType, c.subType);
         if (c.pictures.empty()) {
-            EXPECT_EQ(row, nullptr) << categoryIndex(c.listType) << "/" << c.subType;
+            EXPECT_EQ(row, nullptr) << categoryIndex(c.listType) << "/" << c.subType.number();
         } else {
-            ASSERT_NE(row, nullptr) << categoryIndex(c.listType) << "/" << c.subType;
-            EXPECT_EQ(row->pictureOps, c.pictures) << categoryIndex(c.listType) << "/" << c.subType;
+            ASSERT_NE(row, nullptr) << categoryIndex(c.listType) << "/" << c.subType.number();
+            EXPECT_EQ(row->pictureOps, c.pictures)
+                << categoryIndex(c.listType) << "/" << c.subType.number();
         }
     }
 }

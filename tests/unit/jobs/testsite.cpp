@@ -62,13 +62,14 @@ QString TestSiteAddress(const std::string& user) {
 }
 
 void AddTestSite(SiteTable& table) {
-    table.addRow(SiteRow{kTestSiteListType,
-                         {kAnyOtherSubType},
-                         QStringLiteral("Test site"),
-                         QStringLiteral("an album"),
-                         {kTestSiteListOp},
-                         {},
-                         QString()});
+    table.addRow(SiteRow{.listType = kTestSiteListType,
+                         .subTypes = {},
+                         .categoryDefault = true,
+                         .site = QStringLiteral("Test site"),
+                         .albumIs = QStringLiteral("an album"),
+                         .listOps = {kTestSiteListOp},
+                         .pictureOps = {},
+                         .login = {}});
     table.setList(kTestSiteListOp, TestSiteListAlbums);
 }
 
