@@ -48,9 +48,7 @@ bool DownloadJobContext::writeAlbumText(const QString& name, const QString& text
     const qsizetype dot = stem.lastIndexOf(u'.');
     const QString ext = dot > 0 ? stem.mid(dot) : QString();
     stem.truncate(stem.size() - ext.size());
-    return WriteUnicodeFile(m_list.folder +
-                                GivenNames::run().giveFile(m_list.folder, stem, ext, m_owner),
-                            text, m_owner.tag);
+    return WriteUnicodeFile(GiveAlbumFile(m_list.folder, stem, ext, m_owner), text, m_owner.tag);
 }
 
 QString DownloadJobContext::currentFolder() const {

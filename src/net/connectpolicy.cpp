@@ -20,29 +20,6 @@ QString hostKey(QString host) {
     return host.toLower();
 }
 
-// The HOST and PORT fields of a rule; a host may be an IPv6 address in brackets.
-bool ruleSource(const QString& rule, QString& host, QString& port) {
-    qsizetype at = 0;
-    if (rule.startsWith(u'[')) {
-        at = rule.indexOf(u']');
-        if (at < 0)
-            return false;
-        ++at;
-    } else {
-        at = rule.indexOf(u':');
-        if (at < 0)
-            return false;
-    }
-    if (at >= rule.size() || rule.at(at) != u':')
-        return false;
-    host = rule.left(at);
-    const qsizetype portEnd = rule.indexOf(u':', at + 1);
-    if (portEnd < 0)
-        return false;
-    port = rule.mid(at + 1, portEnd - at - 1);
-    return true;
-}
-
 } // namespace
 
 void TrustTypedHost(const QString& host) {
@@ -64,13 +41,32 @@ void ForgetTypedHosts() {
     g_typedHosts.clear();
 }
 
+std::optional<QStringList> ConnectToFields(const QString& rule) {
+    QStringList fields{QString()};
+    bool inBrackets = false;
+    for (const QChar c : rule) {
+        if (c == u'[')
+            inBrackets = true;
+        else if (c == u']')
+            inBrackets = false;
+        if (c == u':' && !inBrackets)
+            fields.append(QString());
+        else
+            fields.last().append(c);
+    }
+    if (fields.size() != 4 || inBrackets)
+        return std::nullopt;
+    return fields;
+}
+
 bool ConnectToCovers(const QStringList& rules, const QString& host, int port) {
     const QString key = hostKey(host);
     for (const QString& rule : rules) {
-        QString ruleHost;
-        QString rulePort;
-        if (!ruleSource(rule, ruleHost, rulePort))
+        const std::optional<QStringList> fields = ConnectToFields(rule);
+        if (!fields)
             continue;
+        const QString& ruleHost = fields->at(0);
+        const QString& rulePort = fields->at(1);
         const bool hostMatches = ruleHost.isEmpty() || hostKey(ruleHost) == key;
         const bool portMatches = rulePort.isEmpty() || rulePort.toInt() == port;
         if (hostMatches && portMatches)

@@ -4,7 +4,10 @@
 #include "net/netconfig.h"
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
+
+#include <optional>
 
 // Whether a request may connect to this machine or its network: only when the
 // user chose that place. Site text never does.
@@ -17,6 +20,10 @@ void TrustTypedHost(const QString& host);
 bool IsTypedHost(const QString& host);
 // A fresh start: no typed host is trusted any more.
 void ForgetTypedHosts();
+
+// The four fields of a "HOST:PORT:CONNECT-HOST:CONNECT-PORT" rule (a host may
+// be an IPv6 address in brackets); nullopt when it does not have four.
+std::optional<QStringList> ConnectToFields(const QString& rule);
 
 // True when one of the "HOST:PORT:CONNECT-HOST:CONNECT-PORT" rules applies to
 // this host and port (an empty HOST or PORT matches any).

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "net/appliednetconfig.h"
+#include "net/connectpolicy.h"
 #include "net/curlhandle.h"
 
 #include <QFile>
@@ -15,21 +16,6 @@ namespace {
 std::mutex g_mutex;
 std::shared_ptr<const AppliedNetConfig> g_applied = std::make_shared<AppliedNetConfig>();
 std::atomic<qint64> g_newConnections{0};
-
-// HOST:PORT:HOST2:PORT2, where a host may be an IPv6 address in brackets.
-bool validConnectTo(const QString& rule) {
-    int colons = 0;
-    bool inBrackets = false;
-    for (QChar c : rule) {
-        if (c == u'[')
-            inBrackets = true;
-        else if (c == u']')
-            inBrackets = false;
-        else if (c == u':' && !inBrackets)
-            ++colons;
-    }
-    return colons == 3 && !inBrackets;
-}
 
 // libcurl's built-in default for CURLINFO_CAINFO or CURLINFO_CAPATH.
 QString curlDefault(CURLINFO what) {
@@ -82,7 +68,7 @@ bool setNetConfig(const NetConfig& config, QString* error) {
     auto applied = std::make_shared<AppliedNetConfig>();
     applied->config = config;
     for (const QString& rule : config.connectTo) {
-        if (!validConnectTo(rule)) {
+        if (!ConnectToFields(rule)) {
             if (error)
                 *error = QStringLiteral("bad connect-to rule: %1").arg(rule);
             return false;
