@@ -1,25 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "browser/chromiumflags.h"
 
+#include "net/connectpolicy.h"
+
 namespace phodex {
 namespace {
-
-// The four fields of a connect-to rule; a host may be an IPv6 address in brackets.
-QStringList SplitConnectTo(const QString& rule) {
-    QStringList fields{QString()};
-    bool inBrackets = false;
-    for (const QChar c : rule) {
-        if (c == u'[')
-            inBrackets = true;
-        else if (c == u']')
-            inBrackets = false;
-        if (c == u':' && !inBrackets)
-            fields << QString();
-        else
-            fields.last() += c;
-    }
-    return fields;
-}
 
 QString HostAndPort(const QString& host, const QString& port) {
     return port.isEmpty() ? host : host + u':' + port;
@@ -40,9 +25,10 @@ QString WithoutCredentials(const QString& proxy) {
 } // namespace
 
 QString HostResolverRule(const QString& connectTo) {
-    const QStringList fields = SplitConnectTo(connectTo);
-    if (fields.size() != 4 || fields[2].isEmpty())
+    const std::optional<QStringList> rule = ConnectToFields(connectTo);
+    if (!rule || rule->at(2).isEmpty())
         return {};
+    const QStringList& fields = *rule;
     const QString pattern =
         HostAndPort(fields[0].isEmpty() ? QStringLiteral("*") : fields[0], fields[1]);
     return QStringLiteral("MAP %1 %2").arg(pattern, HostAndPort(fields[2], fields[3]));
