@@ -6,6 +6,7 @@
 //
 //   download_manager_bench [--pictures N] [--size BYTES] [--delay-ms MS]
 //                          [--threads 5,15] [--no-compare] [--serve-only]
+#include "adapters/sitetable.h"
 #include "core/seams/jobobserver.h"
 #include "core/session.h"
 #include "download/manager.h"
@@ -227,6 +228,7 @@ void Compare(const Options& options, int port, int threads) {
 } // namespace
 
 int main(int argc, char** argv) {
+    phodex::InstallProgramSites();
     const Options options = ParseOptions(argc, argv);
     int port = -1;
     const pid_t server = StartServer(options, port);

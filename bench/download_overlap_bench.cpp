@@ -231,6 +231,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    phodex::InstallProgramSites();
     const Options o = parseOptions(argc, argv);
     const int pictures = o.albums * o.pages * o.perPage;
     std::printf("%d albums x %d pages x %d pictures, %d ms before each page, pictures answer "

@@ -4,6 +4,7 @@
 // peak resident memory, which must stay far below the size of the file.
 //
 //   fetch_download_bench [--gib N] [--dir FOLDER] [--https]
+#include "adapters/sitetable.h"
 #include "net/fetch.h"
 #include "net/netconfig.h"
 #include "support/fakesite.h"
@@ -60,6 +61,7 @@ phodex::test::FakeSite::Handler streamOf(size_t total) {
 } // namespace
 
 int main(int argc, char** argv) {
+    phodex::InstallProgramSites();
     const Options options = parseOptions(argc, argv);
     const size_t total = size_t(options.gib) << 30;
     phodex::test::FakeSite site;

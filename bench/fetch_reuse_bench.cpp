@@ -4,6 +4,7 @@
 // the number of new connections, each of which costs a TLS handshake.
 //
 //   fetch_reuse_bench [--pages N] [--bytes N] [--http]
+#include "adapters/sitetable.h"
 #include "net/fetch.h"
 #include "net/netconfig.h"
 #include "support/testtls.h"
@@ -106,6 +107,7 @@ bool run(const Options& options, const PageServer& server, bool reuse) {
 } // namespace
 
 int main(int argc, char** argv) {
+    phodex::InstallProgramSites();
     const Options options = parseOptions(argc, argv);
     PageServer server(options.https, options.bytes);
     std::printf("%s, %d-byte pages, one thread\n", options.https ? "https" : "http", options.bytes);

@@ -211,6 +211,7 @@ void report(const std::vector<std::pair<std::string, Figures>>& rows) {
 } // namespace
 
 int main(int argc, char** argv) {
+    phodex::InstallProgramSites();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const Options options = parseOptions(argc, argv);

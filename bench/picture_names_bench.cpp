@@ -70,6 +70,7 @@ Run NamePictures(int pictures) {
 } // namespace phodex
 
 int main(int argc, char** argv) {
+    phodex::InstallProgramSites();
     int most = 100000;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--pictures") == 0)

@@ -7,6 +7,7 @@
 // prints the resident memory as the work goes on (it should stay flat).
 //
 //   soak_bench [--pictures N] [--size BYTES] [--fault-percent P] [--threads T]
+#include "adapters/sitetable.h"
 #include "core/seams/jobobserver.h"
 #include "core/session.h"
 #include "download/manager.h"
@@ -169,6 +170,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    phodex::InstallProgramSites();
     const Options options = ParseOptions(argc, argv);
     int port = -1;
     const pid_t server = StartSite(options, port);

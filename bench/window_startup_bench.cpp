@@ -4,6 +4,7 @@
 // work folder) and times each start from the process's launch to the window's
 // "ready"; then, after MS of idling, sums the resident memory of the window's
 // whole process tree. Prints each run and the medians.
+#include "adapters/sitetable.h"
 #include "app/phodexapp.h"
 #include "support/processtree.h"
 
@@ -94,6 +95,7 @@ template <class T> T Median(std::vector<T> values) {
 } // namespace
 
 int main(int argc, char** argv) {
+    phodex::InstallProgramSites();
     if (argc > 1 && qstrcmp(argv[1], "--window") == 0)
         return RunWindow(argc, argv);
     int runs = 10;

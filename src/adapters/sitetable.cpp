@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/sitetable.h"
 
+#include "core/installedsites.h"
+
 namespace phodex {
 
 // Each family describes itself in its own folder.
@@ -47,6 +49,10 @@ SiteTable MakeSiteTable() {
     for (const SiteFamily& family : SiteFamilies())
         table.addFamily(family);
     return table;
+}
+
+void InstallProgramSites() {
+    InstallSiteFamilies(SiteFamilies());
 }
 
 } // namespace phodex

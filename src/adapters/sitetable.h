@@ -14,4 +14,8 @@ std::vector<SiteFamily> SiteFamilies();
 // The program's site table: every family's rows, dispatches and operations.
 SiteTable MakeSiteTable();
 
+// Installs the family list for the layers below (core/installedsites.h);
+// every program calls it first thing in main.
+void InstallProgramSites();
+
 } // namespace phodex

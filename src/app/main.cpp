@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/sitetable.h"
 #include "app/phodexapp.h"
 #include "net/versiontext.h"
 #include "phodexversion.h"
@@ -40,6 +41,7 @@ std::optional<int> AnswerOnTerminal(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    phodex::InstallProgramSites();
     if (const std::optional<int> status = AnswerOnTerminal(argc, argv))
         return *status;
     QApplication app(argc, argv);

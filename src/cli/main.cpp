@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/sitetable.h"
 #include "cli/app.h"
 #include "cli/clibrowser.h"
 #include "net/cookiejar.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 
 int main(int argc, char** argv) {
+    phodex::InstallProgramSites();
     const auto app = phodex::cli::MakeCliApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("phodex"));
     const int status =

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/sitetable.h"
 #include "browserworld.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ extern "C" const char* __lsan_default_suppressions() {
 #endif
 
 int main(int argc, char** argv) {
+    phodex::InstallProgramSites();
     testing::InitGoogleTest(&argc, argv);
     // Chromium reads its switches when the first profile is made; they and
     // the platform must be in place before the application object.

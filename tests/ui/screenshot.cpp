@@ -2,6 +2,7 @@
 // phodex-screenshot OUT.png ADDRESS [phodex options]: starts the window as
 // `phodex` does, lists ADDRESS, ticks a few albums and saves a picture of the
 // window. scripts/screenshot runs it under Xvfb against the demo site.
+#include "adapters/sitetable.h"
 #include "app/phodexapp.h"
 #include "ui/albumgrid.h"
 #include "ui/commandids.h"
@@ -73,6 +74,7 @@ void Shoot(phodex::CPhodexDlg& window, const QString& address, const QString& ou
 } // namespace
 
 int main(int argc, char** argv) {
+    phodex::InstallProgramSites();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("phodex"));
     const QStringList args = QApplication::arguments().mid(1);

@@ -2,6 +2,7 @@
 // phodex-demo-site: a QQ Zone space on loopback for trying Phodex without an
 // account. It writes the options phodex-cli needs to reach it (one per line)
 // to the file given, then serves until it is interrupted or terminated.
+#include "adapters/sitetable.h"
 #include "demoalbums.h"
 #include "support/fakesite.h"
 #include "support/testtls.h"
@@ -31,6 +32,7 @@ bool WriteAtomically(const QString& path, const QByteArray& bytes) {
 } // namespace
 
 int main(int argc, char** argv) {
+    phodex::InstallProgramSites();
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 2 || args.size() > 3) {

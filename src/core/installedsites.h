@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/sitetable.h"
+
+#include <vector>
+
+// The program's site families as its entry point installs them, before any
+// job, window or command reads them. What the lower layers know of a site
+// (its hosts, address markers, captions, login entries, defaults, option
+// names and quirks) is read from here, so that only a family names its sites.
+namespace phodex {
+
+// Replaces what was installed; called once at start-up, before other threads run.
+void InstallSiteFamilies(std::vector<SiteFamily> families);
+// Empty until installed.
+const std::vector<SiteFamily>& InstalledSiteFamilies();
+
+} // namespace phodex
