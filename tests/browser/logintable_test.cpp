@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The login menu's items and the pages their windows open first.
 #include "browser/logintable.h"
+#include "core/catalogue.h"
 #include "support/testtls.h"
 
 #include <QUrl>
