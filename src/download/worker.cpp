@@ -16,15 +16,15 @@ namespace {
 
 constexpr int kWorkerFetchFlags = kFetchCacheWrite | kFetchUseCache;
 constexpr std::uint32_t kWorkerTimeoutMs = 20000;
-// True when a site's rule says a picture of this size from address is the
-// site's stand-in for a missing picture.
-bool IsPlaceholder(const QString& address, qint64 bytes) {
+// True when a site's rule says the picture saved at savePath, fetched for an
+// address of the site, is the site's stand-in for a missing picture.
+bool IsPlaceholder(const QString& address, const QString& savePath) {
     for (const SiteFamily& family : InstalledSiteFamilies()) {
         for (const PlaceholderRule& rule : family.placeholders) {
             const bool onSite =
                 std::any_of(rule.markers.begin(), rule.markers.end(),
                             [&address](const QString& m) { return containsMarker(address, m); });
-            if (onSite && bytes < rule.maxBytes)
+            if (onSite && QFileInfo(savePath).size() < rule.maxBytes)
                 return true;
         }
     }
@@ -79,8 +79,7 @@ bool DownloadPicture(const CDownList& list, int index, const DownloadParams& par
         return saved;
     // A body that failed is dropped by the engine, so "nothing usable"
     // covers both an empty reply and a broken transfer.
-    const bool placeholder =
-        saved && IsPlaceholder(address.fallback, QFileInfo(request.savePath).size());
+    const bool placeholder = saved && IsPlaceholder(address.fallback, request.savePath);
     if (saved && !placeholder)
         return true;
     request.url = address.fallback;
