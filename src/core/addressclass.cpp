@@ -1,51 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "core/addressclass.h"
 
-#include "core/catalogue.h"
-#include "core/sitehosts.h"
+#include "core/installedsites.h"
+
+#include <algorithm>
 
 namespace phodex {
 namespace {
 
-struct CategoryMarker {
-    Category category;
-    HostRole marker;
-};
+// The markers of all installed families in the classifier's order.
+std::vector<AddressMarker> MarkersByRank() {
+    std::vector<AddressMarker> markers;
+    for (const SiteFamily& family : InstalledSiteFamilies())
+        markers.insert(markers.end(), family.markers.begin(), family.markers.end());
+    std::stable_sort(
+        markers.begin(), markers.end(),
+        [](const AddressMarker& a, const AddressMarker& b) { return a.rank < b.rank; });
+    return markers;
+}
 
-// The order is the rule: the first marker found decides. An address with both
-// Sina and Weibo markers is Sina's category anyway, and ZOL sits between the
-// two JD markers so that ZOL product pages land with the JD products.
-constexpr CategoryMarker kCategoryMarkers[] = {
-    {Category::Baidu, HostRole::BaiduMarker},
-    {Category::Netease, HostRole::NeteaseMarker},
-    {Category::Renren, HostRole::RenrenMarker},
-    {Category::Sina, HostRole::SinaMarker},
-    {Category::Sina, HostRole::WeiboMarker},
-    {Category::Instagram, HostRole::InstagramMarker},
-    {Category::Poco, HostRole::PocoMarker},
-    {Category::Yupoo, HostRole::YupooMarker},
-    {Category::Home51, HostRole::Home51Marker},
-    {Category::PchomeDouban, HostRole::PchomeMarker},
-    {Category::PchomeDouban, HostRole::DoubanMarker},
-    {Category::Shops, HostRole::TaobaoMarker},
-    {Category::Shops, HostRole::TmallMarker},
-    {Category::Shops, HostRole::Alibaba1688Marker},
-    {Category::Shops, HostRole::AlibabaMarker},
-    {Category::Shops, HostRole::AliExpressMarker},
-    {Category::Moko, HostRole::MokoMarker},
-    {Category::Babytree, HostRole::BabytreeMarker},
-    {Category::Pconline, HostRole::PconlineMarker},
-    {Category::Hupu, HostRole::HupuMarker},
-    {Category::Jd, HostRole::JdMarker},
-    {Category::Jd, HostRole::ZolMarker},
-    {Category::Jd, HostRole::JdHkMarker},
-    {Category::Wsxc, HostRole::WsxcMarker},
-    {Category::HuabanDuitang, HostRole::HuabanMarker},
-    {Category::HuabanDuitang, HostRole::HuabanProMarker},
-    {Category::HuabanDuitang, HostRole::DuitangMarker},
-    {Category::Lofter, HostRole::LofterMarker},
-    {Category::Topit, HostRole::TopitMarker},
-};
+bool HoldsAnywhere(const QString& address, const QStringList& markers) {
+    return std::any_of(markers.begin(), markers.end(),
+                       [&address](const QString& marker) { return address.contains(marker); });
+}
 
 } // namespace
 
@@ -57,26 +34,35 @@ bool containsMarker(const QString& text, const QString& marker) {
     return text.indexOf(marker, 1) >= 0;
 }
 
-Category categoryFromMarkers(const QString& address) {
-    // QQ goes first, except that an address holding both QQ and NetEase is NetEase's.
-    if (containsMarker(address, SiteHosts::get(HostRole::QqMarker)) &&
-        !address.contains(SiteHosts::get(HostRole::NeteaseMarker))) {
-        return Category::Qq;
-    }
-    for (const CategoryMarker& row : kCategoryMarkers) {
-        if (containsMarker(address, SiteHosts::get(row.marker))) {
-            return row.category;
+QStringList categoryMarkers(Category category) {
+    QStringList texts;
+    for (const SiteFamily& family : InstalledSiteFamilies()) {
+        for (const AddressMarker& marker : family.markers) {
+            if (marker.category == category)
+                texts << marker.text;
         }
+    }
+    return texts;
+}
+
+Category categoryFromMarkers(const QString& address) {
+    for (const AddressMarker& marker : MarkersByRank()) {
+        if (!containsMarker(address, marker.text))
+            continue;
+        if (marker.unlessCategory != Category::None &&
+            HoldsAnywhere(address, categoryMarkers(marker.unlessCategory)))
+            continue;
+        return marker.category;
     }
     return Category::None;
 }
 
-std::optional<QqSubType> qqSubTypeFromAddress(const QString& address) {
-    if (containsMarker(address, SiteHosts::get(HostRole::TencentWeiboHost))) {
-        return QqSubType::TencentWeiboAlbums;
-    }
-    if (containsMarker(address, SiteHosts::get(HostRole::QqGroupHost))) {
-        return QqSubType::QqGroupAlbums;
+std::optional<SubType> subTypeFromAddress(Category category, const QString& address) {
+    for (const SiteFamily& family : InstalledSiteFamilies()) {
+        for (const SubTypeMarker& marker : family.subTypeMarkers) {
+            if (marker.category == category && containsMarker(address, marker.text))
+                return marker.subType;
+        }
     }
     return std::nullopt;
 }

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/catalogue.h"
+#include "core/subtype.h"
 #include "settings/category.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
-// Which site category an address belongs to, judged from the domain markers of
-// SiteHosts alone. The category box logic built on it is in siteselector.h.
+// Which site category an address belongs to, judged from the address markers
+// the installed site families declare, alone. The category box logic built on
+// it is in siteselector.h.
 namespace phodex {
 
 // True when the plain or the secure web scheme prefix occurs anywhere in text.
@@ -19,14 +21,17 @@ bool hasWebScheme(const QString& text);
 // very start does not count: in a web address the scheme always comes first.
 bool containsMarker(const QString& text, const QString& marker);
 
-// The category the address's markers select, or Category::None when none does. QQ wins
-// unless a NetEase marker is also present; the other categories are tried in
-// index order, each with its markers in a fixed order, and the first hit
-// decides. Category::Zol is never the answer: ZOL addresses go to Category::Jd.
+// The category the address's markers select, or Category::None when none does.
+// The markers of all families are tried by rank and the first one found
+// decides, unless the address also holds a marker of the category it gives
+// way to. Category::Zol is never the answer: ZOL addresses go to Category::Jd.
 Category categoryFromMarkers(const QString& address);
 
-// The QQ sub-type an address names: Tencent Weibo or QQ group albums, or
-// nullopt when it names neither.
-std::optional<QqSubType> qqSubTypeFromAddress(const QString& address);
+// The texts of the markers that select category, in the families' order.
+QStringList categoryMarkers(Category category);
+
+// The variant of category an address names (Tencent Weibo or QQ group albums
+// for QQ), or nullopt when it names none.
+std::optional<SubType> subTypeFromAddress(Category category, const QString& address);
 
 } // namespace phodex

@@ -19,4 +19,11 @@ const std::vector<SiteFamily>& InstalledSiteFamilies() {
     return Installed();
 }
 
+QStringList InstalledHostNames() {
+    QStringList names;
+    for (const SiteFamily& family : Installed())
+        names << family.hostNames;
+    return names;
+}
+
 } // namespace phodex

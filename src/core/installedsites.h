@@ -15,5 +15,7 @@ namespace phodex {
 void InstallSiteFamilies(std::vector<SiteFamily> families);
 // Empty until installed.
 const std::vector<SiteFamily>& InstalledSiteFamilies();
+// The host names of all installed families: what the test certificate names.
+QStringList InstalledHostNames();
 
 } // namespace phodex

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/addressmarker.h"
+#include "core/loginitem.h"
 #include "core/siteops.h"
 #include "core/subtype.h"
 #include "settings/category.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -54,13 +57,19 @@ struct SiteDispatch {
 
 // A site family describes itself: its rows, its dispatches and the operations
 // it has written. A family whose adapters are not written yet has rows and
-// dispatches but no operations; its rows then find nothing and say so.
+// dispatches but no operations; its rows then find nothing and say so. The
+// rest is what the layers below read of its sites (core/installedsites.h).
 struct SiteFamily {
     std::string_view name; // the folder of src/adapters it lives in
     std::vector<SiteRow> rows;
     std::vector<SiteDispatch> dispatches;
     std::vector<std::pair<ListOp, ListOperation>> lists;
     std::vector<std::pair<PictureOp, PictureOperation>> pictures;
+    QStringList hostNames; // the full host names requests go to
+    std::vector<AddressMarker> markers;
+    std::vector<SubTypeMarker> subTypeMarkers;
+    std::vector<LoginItem> loginItems; // the login menu items that serve its sites
+    std::vector<PlaceholderRule> placeholders;
 };
 
 // The categories with their operations. The program builds one at start-up

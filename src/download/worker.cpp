@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "download/worker.h"
 
+#include "core/addressclass.h"
+#include "core/installedsites.h"
 #include "core/webaddress.h"
-
-#include "core/sitehosts.h"
 #include "net/fetch.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace phodex {
 
@@ -14,14 +16,19 @@ namespace {
 
 constexpr int kWorkerFetchFlags = kFetchCacheWrite | kFetchUseCache;
 constexpr std::uint32_t kWorkerTimeoutMs = 20000;
-// A Topit picture this small is the site's placeholder, not the picture.
-constexpr qint64 kTopitPlaceholderBytes = 600;
-
-// The site's own domain, or the domain of the picture hosts its feeds name:
-// the addresses the Topit picture operation makes are on the latter.
-bool IsTopitAddress(const QString& address) {
-    return address.indexOf(SiteHosts::get(HostRole::TopitMarker), 1) >= 1 ||
-           address.indexOf(SiteHosts::get(HostRole::TopitPictureMarker), 1) >= 1;
+// True when a site's rule says the picture saved at savePath, fetched for an
+// address of the site, is the site's stand-in for a missing picture.
+bool IsPlaceholder(const QString& address, const QString& savePath) {
+    for (const SiteFamily& family : InstalledSiteFamilies()) {
+        for (const PlaceholderRule& rule : family.placeholders) {
+            const bool onSite =
+                std::any_of(rule.markers.begin(), rule.markers.end(),
+                            [&address](const QString& m) { return containsMarker(address, m); });
+            if (onSite && QFileInfo(savePath).size() < rule.maxBytes)
+                return true;
+        }
+    }
+    return false;
 }
 
 // Names come from the naming rules and are single components; anything else
@@ -72,8 +79,7 @@ bool DownloadPicture(const CDownList& list, int index, const DownloadParams& par
         return saved;
     // A body that failed is dropped by the engine, so "nothing usable"
     // covers both an empty reply and a broken transfer.
-    const bool placeholder = saved && IsTopitAddress(address.fallback) &&
-                             QFileInfo(request.savePath).size() < kTopitPlaceholderBytes;
+    const bool placeholder = saved && IsPlaceholder(address.fallback, request.savePath);
     if (saved && !placeholder)
         return true;
     request.url = address.fallback;

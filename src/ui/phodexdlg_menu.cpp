@@ -85,7 +85,7 @@ void CPhodexDlg::openLogin(int commandId) {
         return;
     LoginRequest request;
     request.typedAddress = m_address->currentText();
-    request.qqSubType = qqSubTypeOfEntry(m_subType->currentIndex());
+    request.subType = qqSubTypeOfEntry(m_subType->currentIndex());
     request.productHome = QLatin1String(kProductHome);
     m_logins->open(*item, request, m_modelessLogin);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The login menu's items and the pages their windows open first.
 #include "browser/logintable.h"
+#include "core/catalogue.h"
 #include "support/testtls.h"
 
 #include <QUrl>
@@ -66,7 +67,8 @@ TEST(LoginTable, EveryItemHasItsWindowAndAPageTheTestSitesCanServe) {
         EXPECT_EQ(FindLoginItem(item.commandId), &item);
         browserWindows += item.window == LoginWindow::Browser;
         const QUrl page(PageFor(item.commandId, QString()));
-        if (item.page == LoginPage::Typed || item.page == LoginPage::ProductHome)
+        // 微商相册 opens the typed address, the custom login the product's home page.
+        if (item.commandId == 32790 || item.commandId == 32795)
             continue;
         EXPECT_EQ(page.scheme(), QStringLiteral("https")) << item.commandId;
         EXPECT_TRUE(test::testCertificateCovers(page.host())) << qPrintable(page.host());
@@ -74,6 +76,36 @@ TEST(LoginTable, EveryItemHasItsWindowAndAPageTheTestSitesCanServe) {
     EXPECT_EQ(LoginItems().size(), 13u);
     EXPECT_EQ(browserWindows, 4);
     EXPECT_EQ(FindLoginItem(32796), nullptr); // "登录方式1" is a switch, no login
+}
+
+// The families' items and the custom login make up the menu in this order.
+TEST(LoginTable, TheMenuListsTheItemsInTheirOrder) {
+    const struct {
+        int commandId;
+        const char* caption;
+        LoginWindow window;
+    } expected[] = {
+        {32781, "QQ空间/QQ群", LoginWindow::Site},
+        {32794, "新浪微博（登录时勾上下次自动登录）", LoginWindow::Site},
+        {32789, "百度", LoginWindow::Site},
+        {32790, "微商相册", LoginWindow::Browser},
+        {32813, "花瓣网", LoginWindow::Browser},
+        {32792, "又拍（下载器没弹窗提示你登录，就不要在这里登录）", LoginWindow::Browser},
+        {32817, "Instagram", LoginWindow::Browser},
+        {32791, "人人", LoginWindow::Site},
+        {32793, "美空", LoginWindow::Site},
+        {32803, "淘宝（强烈建议用小号登录）", LoginWindow::Site},
+        {32782, "腾讯微博（登录时勾上下次自动登录）", LoginWindow::Site},
+        {32815, "虎扑", LoginWindow::Site},
+        {32795, "自定义登录", LoginWindow::Site},
+    };
+    ASSERT_EQ(LoginItems().size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const LoginItem& item = LoginItems()[i];
+        EXPECT_EQ(item.commandId, expected[i].commandId) << i;
+        EXPECT_STREQ(item.caption, expected[i].caption) << i;
+        EXPECT_EQ(item.window, expected[i].window) << i;
+    }
 }
 
 } // namespace

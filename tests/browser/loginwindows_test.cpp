@@ -6,6 +6,7 @@
 #include "browser/dlgwebopen.h"
 #include "browser/loginlauncher.h"
 #include "browserworld.h"
+#include "core/catalogue.h"
 #include "core/seams/browserbridge.h"
 #include "core/session.h"
 #include "net/cookiejar.h"

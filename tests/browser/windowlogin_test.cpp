@@ -7,6 +7,7 @@
 #include "browser/dlgwebopen.h"
 #include "browser/loginlauncher.h"
 #include "browserwindow.h"
+#include "core/catalogue.h"
 #include "net/cookiejar.h"
 #include "testsite.h"
 #include "ui/commandids.h"

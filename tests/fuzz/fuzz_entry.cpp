@@ -9,6 +9,7 @@
 #include "fuzzinput.h"
 #include "fuzzsite.h"
 
+#include "adapters/sitetable.h"
 #include "core/downlist.h"
 #include "download/naming.h"
 #include "download/picturetype.h"
@@ -50,6 +51,8 @@ struct Harness {
     QByteArray body;
 
     Harness() {
+        // The download reads the sites' picture rules from the installed families.
+        InstallProgramSites();
         site.get("/*", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(body.constData(), size_t(body.size())),
                             "application/octet-stream");

@@ -123,6 +123,8 @@ struct Harness {
     QTemporaryDir runRoot = fuzz::MakeRunRoot();
 
     Harness() {
+        // What the families declare is read from the installed ones, as in the program.
+        InstallProgramSites();
         const auto answer = [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(pages.take(), "text/html");
         };

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "windowfixture.h"
 
+#include "adapters/gallery/galleryhosts.h"
+#include "adapters/qzone/qzonehosts.h"
+#include "adapters/weibo/weibohosts.h"
+#include "adapters/yupoo/yupoohosts.h"
 #include "core/catalogue.h"
-#include "core/sitehosts.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,8 +15,8 @@
 namespace phodex::test {
 namespace {
 
-QString Https(HostRole role, const char* path = "/1") {
-    return QStringLiteral("https://") + SiteHosts::get(role) + QLatin1String(path);
+QString Https(const QString& host, const char* path = "/1") {
+    return QStringLiteral("https://") + host + QLatin1String(path);
 }
 
 // Typing an address picks the category and the QQ sub-type, and the category
@@ -25,20 +28,18 @@ TEST_F(WindowTest, TypedAddressesSwitchCategoryAndSubType) {
         Category category;
         std::optional<QqSubType> subType; // the sub-type box's choice; nullopt: the box is hidden
     } cases[] = {
-        {Https(HostRole::QqGroupHost), Category::Qq, QqSubType::QqGroupAlbums},
-        {Https(HostRole::TencentWeiboHost), Category::Qq, QqSubType::TencentWeiboAlbums},
-        {Https(HostRole::QzoneUserHost, "/12345"), Category::Qq, QqSubType::QzoneAlbums},
+        {Https(QzoneHosts::qqGroupHost()), Category::Qq, QqSubType::QqGroupAlbums},
+        {Https(QzoneHosts::tencentWeiboHost()), Category::Qq, QqSubType::TencentWeiboAlbums},
+        {Https(QzoneHosts::userHost(), "/12345"), Category::Qq, QqSubType::QzoneAlbums},
         {QStringLiteral("12345"), Category::Qq, QqSubType::QzoneAlbums},
-        {QStringLiteral("https://www.") + SiteHosts::get(HostRole::YupooMarker), Category::Yupoo,
-         std::nullopt},
+        {QStringLiteral("https://www.") + YupooHosts::yupooMarker(), Category::Yupoo, std::nullopt},
         {QStringLiteral("67890"), Category::Yupoo, std::nullopt},
         {QStringLiteral("https://example.org/x"), Category::Yupoo, std::nullopt},
-        {QStringLiteral("https://item.") + SiteHosts::get(HostRole::ZolMarker) +
-             QStringLiteral("/1.html"),
+        {QStringLiteral("https://item.") + GalleryHosts::zolMarker() + QStringLiteral("/1.html"),
          Category::Jd, std::nullopt},
-        {QStringLiteral("https://") + SiteHosts::get(HostRole::WeiboMarker) + QStringLiteral("u/1"),
+        {QStringLiteral("https://") + WeiboHosts::weiboMarker() + QStringLiteral("u/1"),
          Category::Sina, std::nullopt},
-        {Https(HostRole::QqGroupHost), Category::Qq, QqSubType::QqGroupAlbums},
+        {Https(QzoneHosts::qqGroupHost()), Category::Qq, QqSubType::QqGroupAlbums},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address.toStdString());
@@ -65,7 +66,7 @@ TEST_F(WindowTest, CategoryChosenByHandStaysForAddressesWithoutMarkers) {
     TypeAddress(TestSiteAddress("tester"));
     EXPECT_EQ(window->listType(), kPhotoSiteListType);
     EXPECT_EQ(CategoryBox()->currentIndex(), categoryIndex(kPhotoSiteListType));
-    TypeAddress(Https(HostRole::QqGroupHost));
+    TypeAddress(Https(QzoneHosts::qqGroupHost()));
     EXPECT_EQ(window->listType(), Category::Qq);
     EXPECT_EQ(SubTypeBox()->currentIndex(), qqSubTypeEntry(QqSubType::QqGroupAlbums));
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "demoalbums.h"
 
-#include "core/sitehosts.h"
+#include "adapters/qzone/qzonehosts.h"
 
 #include <QFile>
 
@@ -47,11 +47,11 @@ const std::vector<DemoPost>& Posts() {
     return posts;
 }
 
-std::string Host(HostRole role) {
-    return SiteHosts::get(role).toStdString();
+std::string Host(const QString& host) {
+    return host.toStdString();
 }
 
-std::string ProxyPath(HostRole service, const std::string& path) {
+std::string ProxyPath(const QString& service, const std::string& path) {
     return "/proxy/domain/" + Host(service) + path;
 }
 
@@ -142,19 +142,18 @@ void Reply(httplib::Response& res, const std::string& body) {
 } // namespace
 
 void ServeDemoQzone(test::FakeSite& site, const QString& pictureDir) {
-    site.route("GET", Host(HostRole::QzoneUserHost),
-               ProxyPath(HostRole::QzoneRouteHost, "/GetRoute"),
+    site.route("GET", Host(QzoneHosts::userHost()), ProxyPath(QzoneHosts::routeHost(), "/GetRoute"),
                [](const httplib::Request&, httplib::Response& res) { Reply(res, RouteReply()); });
-    const std::string proxy = Host(HostRole::QzoneProxyHost);
+    const std::string proxy = Host(QzoneHosts::proxyHost());
     site.route("GET", proxy, "/proxy/domain/alist.photo.qq.com/fcgi-bin/fcg_list_album_v3",
                [](const httplib::Request& req, httplib::Response& res) {
                    Reply(res, AlbumListReply(req.get_param_value("pageStart") == "0"));
                });
-    site.route("GET", proxy, ProxyPath(HostRole::QzonePhotoHost, "/fcgi-bin/cgi_list_photo"),
+    site.route("GET", proxy, ProxyPath(QzoneHosts::photoHost(), "/fcgi-bin/cgi_list_photo"),
                [](const httplib::Request& req, httplib::Response& res) {
                    Reply(res, PhotoListReply(req.get_param_value("topicId")));
                });
-    site.route("GET", proxy, ProxyPath(HostRole::QzonePostsHost, "/cgi-bin/emotion_cgi_msglist_v6"),
+    site.route("GET", proxy, ProxyPath(QzoneHosts::postsHost(), "/cgi-bin/emotion_cgi_msglist_v6"),
                [](const httplib::Request& req, httplib::Response& res) {
                    Reply(res, PostsReply(req.get_param_value("pos") == "0"));
                });

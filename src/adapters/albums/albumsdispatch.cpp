@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/albums/albumadapters.h"
+#include "adapters/albums/albumshosts.h"
 #include "adapters/common/dispatchkit.h"
 #include "core/catalogue.h"
 #include "text/markers.h"
@@ -7,7 +8,7 @@
 namespace phodex::dispatch {
 
 bool IsNeteasePhotoSets(const QString& address, SubType) {
-    return address.contains(SiteHosts::get(HostRole::NeteasePpMarker));
+    return address.contains(AlbumsHosts::neteasePpMarker());
 }
 
 void DispatchNeteasePhotoSets(ListContext& ctx, QString address) {

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/albums/albumadapters.h"
+#include "adapters/albums/albumshosts.h"
+#include "adapters/common/adapterkit.h"
 #include "core/catalogue.h"
 #include "core/sitetable.h"
+
+#include <QtGlobal>
 
 namespace phodex {
 
@@ -44,6 +48,21 @@ SiteFamily AlbumsFamily() {
         .pictures = {{"BaiduListPhotos", BaiduListPhotos},
                      {"NeteaseListPhotos", NeteaseListPhotos},
                      {"NeteasePpListPhotos", NeteasePpListPhotos}},
+        .hostNames = {AlbumsHosts::baiduPassportHost(), AlbumsHosts::neteasePhotoHost(),
+                      AlbumsHosts::neteasePpHost(), AlbumsHosts::neteasePictureHost(),
+                      AlbumsHosts::neteaseBlogPictureHost(), AlbumsHosts::baiduAlbumHost()},
+        .markers = {{.category = Category::Baidu, .text = AlbumsHosts::baiduMarker(), .rank = 10},
+                    {.category = Category::Netease,
+                     .text = AlbumsHosts::neteaseMarker(),
+                     .rank = 20}},
+        .loginItems = {{.commandId = 32789,
+                        .caption = QT_TRANSLATE_NOOP("phodex::LoginItems", "百度"),
+                        .window = LoginWindow::Site,
+                        .menuPosition = 30,
+                        .firstPage =
+                            [](const LoginRequest&) {
+                                return Https(AlbumsHosts::baiduPassportHost());
+                            }}},
     };
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/albums/albumadapters.h"
+#include "adapters/albums/albumshosts.h"
 #include "adapters/common/adapterkit.h"
 #include "adapters/common/privatealbum.h"
 #include "core/jobcontext.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr int kBaiduTextFlags = kTextInflate | kTextUtf8;
 
 QString AlbumHost() {
-    return SiteHosts::https(HostRole::BaiduAlbumHost);
+    return Https(AlbumsHosts::baiduAlbumHost());
 }
 
 QString Decoded(const QString& text) {

@@ -26,6 +26,10 @@ quint32 ClockValue() {
     return quint32(pacer().nowMs() % 100000000);
 }
 
+QString Https(const QString& host, const QString& path) {
+    return QStringLiteral("https://") + host + path;
+}
+
 QString PlainHostName(const QString& text) {
     for (const QChar c : text) {
         if (!(c.isLetterOrNumber() && c.unicode() < 0x80) && c != u'.' && c != u'-')

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/sitehosts.h"
 #include "net/urlrequest.h"
 #include "text/markers.h"
 
@@ -24,6 +23,9 @@ QString RandomFraction();
 // request added for every request a walk may make.
 quint32 ClockValue();
 
+// "https://" + host + path: an address on host by the secure scheme. path
+// begins with "/", or is empty for the bare origin.
+QString Https(const QString& host, const QString& path = QStringLiteral("/"));
 // The text when it is a plain host name, else "": a host a service names
 // goes into request addresses, where a path, a user part or a port would
 // send the requests elsewhere.

@@ -3,7 +3,6 @@
 
 #include "core/jobcontext.h"
 #include "core/seams/userprompt.h"
-#include "core/sitehosts.h"
 #include "core/sitetable.h"
 #include "text/markers.h"
 

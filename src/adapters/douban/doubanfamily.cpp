@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/dispatchkit.h"
 #include "adapters/douban/doubanadapters.h"
+#include "adapters/douban/doubanhosts.h"
 #include "core/addressclass.h"
 #include "core/catalogue.h"
 #include "core/sitetable.h"
@@ -18,7 +19,7 @@ constexpr char kDoubanNotPhotos[] =
     QT_TRANSLATE_NOOP("phodex::Sites", "请输入豆瓣相册或电影图片页的网址(网址中含有/photos)");
 
 bool IsDouban(const QString& address, SubType) {
-    return containsMarker(address, SiteHosts::get(HostRole::DoubanMarker));
+    return containsMarker(address, DoubanHosts::doubanMarker());
 }
 
 void DispatchDouban(ListContext& ctx, QString address) {
@@ -28,7 +29,7 @@ void DispatchDouban(ListContext& ctx, QString address) {
     }
     CutAtEach(address, {"&", "*", "?"});
     EndWithSlash(address);
-    if (address.contains(SiteHosts::get(HostRole::DoubanMovieHost))) {
+    if (address.contains(DoubanHosts::movieHost())) {
         RunList(ctx, "DoubanListMoviePhotos", address);
         SetSubType(ctx, PchomeDoubanSubType::DoubanMovie);
     } else {
@@ -56,6 +57,10 @@ SiteFamily DoubanFamily() {
         .lists = {{"DoubanListAlbums", DoubanListAlbums},
                   {"DoubanListMoviePhotos", DoubanListMoviePhotos}},
         .pictures = {{"DoubanListPhotos", DoubanListPhotos}},
+        .hostNames = {DoubanHosts::movieHost(), DoubanHosts::doubanHost()},
+        .markers = {{.category = Category::PchomeDouban,
+                     .text = DoubanHosts::doubanMarker(),
+                     .rank = 110}},
     };
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
 #include "adapters/duitang/duitangadapters.h"
+#include "adapters/duitang/duitanghosts.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
 #include "net/pacer.h"
@@ -24,7 +25,7 @@ const QString kBlogFields = QStringLiteral(
     "count%2Csender%2Creply_count");
 
 QString SiteAddress(const QString& path) {
-    return QStringLiteral("http://") + SiteHosts::get(HostRole::DuitangHost) + path;
+    return QStringLiteral("http://") + DuitangHosts::duitangHost() + path;
 }
 
 void DuitangListOneAlbum(ListContext& ctx) {
@@ -110,7 +111,7 @@ void DuitangListPhotos(PictureContext& ctx, int albumIndex) {
     CUrlResponse response;
     PageWalk walk;
     for (int start = 0; walk.nextPage(); start += kPerPage, ++tick) {
-        request.url = QStringLiteral("https://") + SiteHosts::get(HostRole::DuitangHost) +
+        request.url = QStringLiteral("https://") + DuitangHosts::duitangHost() +
                       QStringLiteral("/napi/blog/list/by_album/?album_id=") +
                       QueryValue(album.key) + QStringLiteral("&limit=%1").arg(kPerPage) +
                       kBlogFields +

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/dispatchkit.h"
 #include "adapters/duitang/duitangadapters.h"
+#include "adapters/duitang/duitanghosts.h"
 #include "core/addressclass.h"
 #include "core/catalogue.h"
 #include "core/sitetable.h"
@@ -19,7 +20,7 @@ constexpr char kDuitangNoUser[] = QT_TRANSLATE_NOOP(
     "phodex::Sites", "没有找到堆糖用户，请检查网址\n请输入堆糖用户主页或相册的网址");
 
 bool IsDuitang(const QString& address, SubType) {
-    return address.contains(SiteHosts::get(HostRole::DuitangMarker));
+    return address.contains(DuitangHosts::duitangMarker());
 }
 
 void DispatchDuitang(ListContext& ctx, QString address) {
@@ -68,6 +69,10 @@ SiteFamily DuitangFamily() {
                         .run = DispatchDuitang}},
         .lists = {{"DuitangListAlbums", DuitangListAlbums}},
         .pictures = {{"DuitangListPhotos", DuitangListPhotos}},
+        .hostNames = {DuitangHosts::duitangHost()},
+        .markers = {{.category = Category::HuabanDuitang,
+                     .text = DuitangHosts::duitangMarker(),
+                     .rank = 270}},
     };
 }
 

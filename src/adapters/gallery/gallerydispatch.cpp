@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/dispatchkit.h"
 #include "adapters/gallery/galleryadapters.h"
+#include "adapters/gallery/galleryhosts.h"
 #include "adapters/weibo/sinalogin.h"
 #include "core/addressclass.h"
 #include "core/catalogue.h"
@@ -42,7 +43,7 @@ void DispatchHome51(ListContext& ctx, QString address) {
 }
 
 bool IsZolProduct(const QString& address, SubType) {
-    return address.contains(SiteHosts::get(HostRole::ZolProductHost));
+    return address.contains(GalleryHosts::zolProductHost());
 }
 
 void DispatchZolProduct(ListContext& ctx, QString address) {

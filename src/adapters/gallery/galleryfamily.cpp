@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/gallery/galleryadapters.h"
+#include "adapters/gallery/galleryhosts.h"
 #include "core/catalogue.h"
 #include "core/sitetable.h"
 
@@ -91,6 +92,20 @@ SiteFamily GalleryFamily() {
                      {"SinaPhotoListPhotos", SinaPhotoListPhotos},
                      {"SinaBlogListPhotos", SinaBlogListPhotos},
                      {"PocoListPhotos", PocoListPhotos}},
+        .hostNames = {GalleryHosts::zolProductHost(), GalleryHosts::zolPhotoHost(),
+                      GalleryHosts::pchomePhotoHost(), GalleryHosts::home51Host(),
+                      GalleryHosts::sinaPhotoBlogHost(), GalleryHosts::pocoHost()},
+        // ZOL sits between the two JD markers, so that ZOL product pages land
+        // with the JD products.
+        .markers = {{.category = Category::Sina, .text = GalleryHosts::sinaMarker(), .rank = 40},
+                    {.category = Category::Poco, .text = GalleryHosts::pocoMarker(), .rank = 70},
+                    {.category = Category::Home51,
+                     .text = GalleryHosts::home51Marker(),
+                     .rank = 90},
+                    {.category = Category::PchomeDouban,
+                     .text = GalleryHosts::pchomeMarker(),
+                     .rank = 100},
+                    {.category = Category::Jd, .text = GalleryHosts::zolMarker(), .rank = 220}},
     };
 }
 

@@ -8,13 +8,13 @@
 
 namespace phodex {
 
-QString OnHost(HostRole role, const QString& path) {
+QString OnHost(const QString& host, const QString& path) {
     // A protocol-relative link gets the plain scheme: these sites serve both,
     // and their older pages name only the plain one.
     if (StartsWithWebScheme(path) || path.startsWith(QStringLiteral("//")))
         return WithWebScheme(path);
     // A path glued to the host name without its slash would name another host.
-    return SiteHosts::https(role, path.startsWith(u'/') ? path : u'/' + path);
+    return Https(host, path.startsWith(u'/') ? path : u'/' + path);
 }
 
 void WalkNumberedPages(CUrlRequest& request, int textFlags, const QString& nextMarker,

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/sitehosts.h"
 #include "net/urlrequest.h"
 
 #include <QString>
@@ -20,7 +19,7 @@ struct AlbumInfo;
 // A path or address a page names, as an address on the role's host: paths
 // stay on that host whatever they begin with, addresses with a scheme are
 // kept as the page wrote them, and "//" ones get the plain scheme.
-QString OnHost(HostRole role, const QString& path);
+QString OnHost(const QString& host, const QString& path);
 
 // Reads pages 1, 2, ... : address(n) is fetched and read as text with
 // textFlags; a failed fetch or an empty text ends the walk, and so does a

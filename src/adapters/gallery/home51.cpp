@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
 #include "adapters/gallery/galleryadapters.h"
+#include "adapters/gallery/galleryhosts.h"
 #include "adapters/gallery/gallerykit.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
@@ -37,8 +38,7 @@ void Home51ListAlbums(ListContext& ctx, const QString& user) {
         return;
     ctx.session().setTextSlot(TextSlot::First, user);
     CUrlRequest request = Home51Request();
-    request.url =
-        SiteHosts::https(HostRole::Home51Host) + QueryValue(user) + QStringLiteral("/photo");
+    request.url = Https(GalleryHosts::home51Host()) + QueryValue(user) + QStringLiteral("/photo");
     CUrlResponse response;
     QString text = FetchText(response, request, kTextInflate | kTextUtf8);
     SkipTo(text, QStringLiteral("class=\"p_main"));
@@ -65,7 +65,7 @@ void Home51ListPhotos(PictureContext& ctx, int albumIndex) {
         return;
     // The album's own page: whatever way the key was written, one slash
     // after the host.
-    const QString albumPage = OnHost(HostRole::Home51Host, album.key);
+    const QString albumPage = OnHost(GalleryHosts::home51Host(), album.key);
     CUrlRequest request = Home51Request();
     request.url = albumPage;
     CUrlResponse response;
@@ -74,7 +74,7 @@ void Home51ListPhotos(PictureContext& ctx, int albumIndex) {
         return;
     // One picture of the album names the data view that lists them all.
     const QString photoId = GetBetween(text, QStringLiteral("/item/"), QStringLiteral(".htm"));
-    request.url = SiteHosts::https(HostRole::Home51Host) +
+    request.url = Https(GalleryHosts::home51Host()) +
                   QueryValue(ctx.session().textSlot(TextSlot::First)) +
                   QStringLiteral("/photo/getdataview/?id=") + QueryValue(photoId);
     const QString view = FetchText(response, request, kTextInflate | kTextUtf8);

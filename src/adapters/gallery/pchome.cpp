@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
 #include "adapters/gallery/galleryadapters.h"
+#include "adapters/gallery/galleryhosts.h"
 #include "adapters/gallery/gallerykit.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
@@ -35,7 +36,7 @@ void PchomeListAlbums(ListContext& ctx, const QString& user) {
     ctx.session().setTextSlot(TextSlot::First, user);
     CUrlRequest request = GzipPageRequest();
     PageWalk walk;
-    const QString home = SiteHosts::https(HostRole::PchomePhotoHost) + QueryValue(user);
+    const QString home = Https(GalleryHosts::pchomePhotoHost()) + QueryValue(user);
     WalkNumberedPages(
         request, kPchomeTextFlags, kPchomeNextPage, walk,
         [&](int page) { return home + u'*' + QString::number(page); },
@@ -50,7 +51,7 @@ void PchomeListAlbums(ListContext& ctx, const QString& user) {
                 album.key = GetBetween(item, QStringLiteral("href=\""), QStringLiteral("\""));
                 const QString cover = GetBetween(item, QStringLiteral("Img["), QStringLiteral("]"));
                 if (!cover.isEmpty())
-                    album.cover = OnHost(HostRole::PchomePhotoHost, cover);
+                    album.cover = OnHost(GalleryHosts::pchomePhotoHost(), cover);
                 album.name = GetBetween(item, QStringLiteral("<span>"), QStringLiteral("</span>"));
                 album.photoCount =
                     LeadingNumber(GetBetween(item, QStringLiteral("共"), QStringLiteral("張")));
@@ -73,7 +74,8 @@ void PchomeListPhotos(PictureContext& ctx, int albumIndex) {
     WalkNumberedPages(
         request, kPchomeTextFlags, kPchomeNextPage, walk,
         [&](int page) {
-            return OnHost(HostRole::PchomePhotoHost, album.key + u'*' + QString::number(page));
+            return OnHost(GalleryHosts::pchomePhotoHost(),
+                          album.key + u'*' + QString::number(page));
         },
         [&](int, QString& text) {
             SkipTo(text, QStringLiteral("PhotoList"));
@@ -87,14 +89,14 @@ void PchomeListPhotos(PictureContext& ctx, int albumIndex) {
                 const QString url =
                     path.isEmpty()
                         ? QString()
-                        : WithoutThumbnailMark(SiteHosts::https(HostRole::PchomePhotoHost) + path);
+                        : WithoutThumbnailMark(Https(GalleryHosts::pchomePhotoHost()) + path);
                 const QString title =
                     GetBetween(item, QStringLiteral("DataSet["), QStringLiteral("]'"));
                 const QString photo =
                     GetBetween(item, QStringLiteral("PK:"), QStringLiteral(",")).trimmed();
                 // The picture is only served to its own page on the site.
                 const QString referer = QStringLiteral("Referer: ") +
-                                        SiteHosts::https(HostRole::PchomePhotoHost) + owner + u'/' +
+                                        Https(GalleryHosts::pchomePhotoHost()) + owner + u'/' +
                                         QueryValue(photo);
                 if (!HandOverPicture(ctx, url, title, albumIndex, walk, referer))
                     return false;

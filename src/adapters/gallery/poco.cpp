@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
 #include "adapters/gallery/galleryadapters.h"
+#include "adapters/gallery/galleryhosts.h"
 #include "adapters/gallery/gallerykit.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int kWorksPerPage = 18;
 
 QString UserCentre(const QString& userId) {
-    return SiteHosts::https(HostRole::PocoHost, QStringLiteral("/user/user_center?user_id=")) +
+    return Https(GalleryHosts::pocoHost(), QStringLiteral("/user/user_center?user_id=")) +
            QueryValue(userId);
 }
 
@@ -52,7 +53,7 @@ QByteArray WorksListBody(const QString& userId, int start) {
         .replace(u'"', QStringLiteral("%22"))
         .replace(u':', QStringLiteral("%3A"))
         .replace(u',', QStringLiteral("%2C"));
-    QString home = SiteHosts::https(HostRole::PocoHost);
+    QString home = Https(GalleryHosts::pocoHost());
     home.chop(1);
     home.replace(u':', QStringLiteral("%3A")).replace(u'/', QStringLiteral("%2F"));
     return (QStringLiteral("req=") + json + QStringLiteral("&host_port=") + home).toUtf8();
@@ -72,7 +73,7 @@ void PocoListAlbums(ListContext& ctx, const QString& userId) {
                     UserCentre(userId));
     request.verb = QStringLiteral("POST");
     request.url =
-        SiteHosts::https(HostRole::PocoHost, QStringLiteral("/v1_1/space/get_user_works_list"));
+        Https(GalleryHosts::pocoHost(), QStringLiteral("/v1_1/space/get_user_works_list"));
     CUrlResponse response;
     PageWalk walk;
     for (int start = 0; walk.nextPage(); start += kWorksPerPage) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
 #include "adapters/gallery/galleryadapters.h"
+#include "adapters/gallery/galleryhosts.h"
 #include "adapters/gallery/gallerykit.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
@@ -55,8 +56,8 @@ void SinaPhotoListAlbums(ListContext& ctx, const QString& address) {
     if (uid.isEmpty())
         return;
     ctx.session().setTextSlot(TextSlot::First, uid);
-    request.url = SiteHosts::https(HostRole::SinaPhotoBlogHost,
-                                   QStringLiteral("/services/ctg_list_ctg.php?format=gsonv&uid=")) +
+    request.url = Https(GalleryHosts::sinaPhotoBlogHost(),
+                        QStringLiteral("/services/ctg_list_ctg.php?format=gsonv&uid=")) +
                   QueryValue(uid);
     text = FetchText(response, request, kSinaTextFlags);
     QStringList parts;

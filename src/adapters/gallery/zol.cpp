@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
 #include "adapters/gallery/galleryadapters.h"
+#include "adapters/gallery/galleryhosts.h"
 #include "adapters/gallery/gallerykit.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
@@ -62,7 +63,7 @@ void ZolListAlbums(ListContext& ctx, const QString& user) {
     ctx.session().setTextSlot(TextSlot::First, user);
     CUrlRequest request = GzipPageRequest();
     PageWalk walk;
-    const QString home = SiteHosts::https(HostRole::ZolPhotoHost) + QueryValue(user);
+    const QString home = Https(GalleryHosts::zolPhotoHost()) + QueryValue(user);
     WalkNumberedPages(
         request, kTextInflate, kZolNextPage, walk,
         [&](int page) { return home + QStringLiteral("/album_%1.html").arg(page); },
@@ -99,7 +100,7 @@ void ZolListPhotos(PictureContext& ctx, int albumIndex) {
     WalkNumberedPages(
         request, kTextInflate, kZolNextPage, walk,
         [&](int page) {
-            return OnHost(HostRole::ZolPhotoHost,
+            return OnHost(GalleryHosts::zolPhotoHost(),
                           album.key + QString::number(page) + QStringLiteral(".html"));
         },
         [&](int, QString& text) {

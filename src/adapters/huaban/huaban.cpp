@@ -2,6 +2,7 @@
 #include "adapters/common/adapterkit.h"
 #include "adapters/common/browsercookies.h"
 #include "adapters/huaban/huabanadapters.h"
+#include "adapters/huaban/huabanhosts.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
 #include "download/sanitizename.h"
@@ -47,8 +48,8 @@ QString PinPicture(const QString& part) {
         PlainHostName(GetBetween(text, QStringLiteral("bucket\":\""), QStringLiteral("\"")));
     if (key.isEmpty() || bucket.isEmpty())
         return QString();
-    return QStringLiteral("https://") + bucket + u'.' + SiteHosts::get(HostRole::HuabanHost) +
-           u'/' + QueryValue(key);
+    return QStringLiteral("https://") + bucket + u'.' + HuabanHosts::huabanHost() + u'/' +
+           QueryValue(key);
 }
 
 // A failed pins page is asked again only after the board's address has been

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/common/adapterkit.h"
 #include "adapters/common/dispatchkit.h"
 #include "adapters/huaban/huabanadapters.h"
+#include "adapters/huaban/huabanhosts.h"
 #include "core/catalogue.h"
 #include "core/sitetable.h"
 
@@ -42,6 +44,21 @@ SiteFamily HuabanFamily() {
         .dispatches = {{.listType = Category::HuabanDuitang, .run = DispatchHuaban}},
         .lists = {{"HuabanListBoards", HuabanListBoards}},
         .pictures = {{"HuabanListPhotos", HuabanListPhotos}},
+        .hostNames = {HuabanHosts::huabanHost()},
+        .markers = {{.category = Category::HuabanDuitang,
+                     .text = HuabanHosts::huabanMarker(),
+                     .rank = 250},
+                    {.category = Category::HuabanDuitang,
+                     .text = HuabanHosts::huabanProMarker(),
+                     .rank = 260}},
+        .loginItems = {{.commandId = 32813,
+                        .caption = QT_TRANSLATE_NOOP("phodex::LoginItems", "花瓣网"),
+                        .window = LoginWindow::Browser,
+                        .menuPosition = 50,
+                        .firstPage =
+                            [](const LoginRequest& request) {
+                                return request.typedOr(Https(HuabanHosts::huabanHost()));
+                            }}},
     };
 }
 

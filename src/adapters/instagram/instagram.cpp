@@ -2,6 +2,7 @@
 #include "adapters/common/adapterkit.h"
 #include "adapters/common/browsercookies.h"
 #include "adapters/instagram/instagramadapters.h"
+#include "adapters/instagram/instagramhosts.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
 #include "net/fetch.h"
@@ -26,9 +27,9 @@ QString QueryAddress(const QString& profileId, const QString& after) {
         QStringLiteral("{\"id\":\"%1\",\"after\":\"%2\",\"first\":12}").arg(profileId, after);
     // The cursor is base64 text, whose "+" and "/" must reach the service
     // as they are.
-    return SiteHosts::https(HostRole::InstagramHost, QStringLiteral("/graphql/query/?doc_id=") +
-                                                         kQueryDoc + QStringLiteral("&variables=") +
-                                                         QueryValue(variables));
+    return Https(InstagramHosts::instagramHost(), QStringLiteral("/graphql/query/?doc_id=") +
+                                                      kQueryDoc + QStringLiteral("&variables=") +
+                                                      QueryValue(variables));
 }
 
 QString QueryHeaders(const AlbumInfo& album) {

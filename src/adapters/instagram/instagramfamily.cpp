@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/common/adapterkit.h"
 #include "adapters/common/dispatchkit.h"
 #include "adapters/instagram/instagramadapters.h"
+#include "adapters/instagram/instagramhosts.h"
 #include "core/catalogue.h"
 #include "core/sitetable.h"
 #include "text/markers.h"
 
 // Instagram: a whole profile as one album.
+#include <QtGlobal>
+
 namespace phodex {
 
 namespace {
@@ -13,7 +17,7 @@ namespace {
 using namespace dispatch;
 
 void DispatchInstagram(ListContext& ctx, QString address) {
-    if (!address.contains(SiteHosts::get(HostRole::InstagramMarker)))
+    if (!address.contains(InstagramHosts::instagramMarker()))
         return;
     QString site = address;
     CutAt(site, QStringLiteral(".com/"));
@@ -40,6 +44,18 @@ SiteFamily InstagramFamily() {
         .dispatches = {{.listType = Category::Instagram, .run = DispatchInstagram}},
         .lists = {{"InstagramListAlbums", InstagramListAlbums}},
         .pictures = {{"InstagramListPhotos", InstagramListPhotos}},
+        .hostNames = {InstagramHosts::instagramHost()},
+        .markers = {{.category = Category::Instagram,
+                     .text = InstagramHosts::instagramMarker(),
+                     .rank = 60}},
+        .loginItems = {{.commandId = 32817,
+                        .caption = QT_TRANSLATE_NOOP("phodex::LoginItems", "Instagram"),
+                        .window = LoginWindow::Browser,
+                        .menuPosition = 70,
+                        .firstPage =
+                            [](const LoginRequest& request) {
+                                return request.typedOr(Https(InstagramHosts::instagramHost()));
+                            }}},
     };
 }
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/common/adapterkit.h"
 #include "adapters/jd/jdadapters.h"
+#include "adapters/jd/jdhosts.h"
 #include "adapters/stores/storekit.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
 #include "core/seams/userprompt.h"
-#include "core/sitehosts.h"
 #include "download/unicodefile.h"
 #include "net/fetch.h"
 #include "net/pacer.h"
@@ -126,8 +127,7 @@ std::vector<Variant> Variants(const QStringList& items) {
 
 QString VariantPage(const QString& sku) {
     // The number comes from the page: encoded, so that it stays one file name.
-    return SiteHosts::https(HostRole::JdItemHost,
-                            QLatin1Char('/') + QueryValue(sku) + QStringLiteral(".html"));
+    return Https(JdHosts::itemHost(), QLatin1Char('/') + QueryValue(sku) + QStringLiteral(".html"));
 }
 
 // Every variant's pictures, the product's own from its page read at listing;

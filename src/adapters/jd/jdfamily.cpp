@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/dispatchkit.h"
 #include "adapters/jd/jdadapters.h"
+#include "adapters/jd/jdhosts.h"
 #include "core/catalogue.h"
 #include "core/sitetable.h"
 #include "text/markers.h"
@@ -20,7 +21,7 @@ constexpr char kJdNotItem[] =
 void DispatchJd(ListContext& ctx, QString address) {
     SetSubType(ctx, JdSubType::Products);
     CutAt(address, QStringLiteral("#"));
-    if (!address.contains(SiteHosts::get(HostRole::JdItemMarker))) {
+    if (!address.contains(JdHosts::itemMarker())) {
         Inform(ctx, QCoreApplication::translate("phodex::Sites", kJdNotItem));
         return;
     }
@@ -43,6 +44,9 @@ SiteFamily JdFamily() {
         .dispatches = {{.listType = Category::Jd, .run = DispatchJd}},
         .lists = {{"JdListProducts", JdListProducts}},
         .pictures = {{"JdListPhotos", JdListPhotos}},
+        .hostNames = {JdHosts::itemHost()},
+        .markers = {{.category = Category::Jd, .text = JdHosts::jdMarker(), .rank = 210},
+                    {.category = Category::Jd, .text = JdHosts::jdHkMarker(), .rank = 230}},
     };
 }
 

@@ -2,6 +2,7 @@
 #include "adapters/common/adapterkit.h"
 #include "adapters/gallery/gallerykit.h"
 #include "adapters/portfolio/portfolioadapters.h"
+#include "adapters/portfolio/portfoliohosts.h"
 #include "adapters/portfolio/portfoliokit.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
@@ -33,7 +34,7 @@ bool UnderMaintenance(const QString& text) {
 // The member's name is the first folder after the domain.
 QString MemberOf(const QString& address) {
     QString user = address;
-    SkipTo(user, SiteHosts::get(HostRole::HupuMarker) + u'/');
+    SkipTo(user, PortfolioHosts::hupuMarker() + u'/');
     for (const char* end : {"/", "&", "*", "?", "#"})
         CutAt(user, QString::fromLatin1(end));
     return user;
@@ -54,7 +55,7 @@ QString AlbumPath(QString link) {
 void ListMemberAlbums(ListContext& ctx, const QString& user) {
     CUrlRequest request = GzipPageRequest();
     PageWalk walk;
-    const QString home = SiteHosts::https(HostRole::HupuMemberHost) + QueryValue(user);
+    const QString home = Https(PortfolioHosts::hupuMemberHost()) + QueryValue(user);
     WalkNumberedPages(
         request, kHupuTextFlags, QStringLiteral("id=\"j_next"), walk,
         [&](int page) { return home + QStringLiteral("/photo-%1").arg(page); },
@@ -119,7 +120,7 @@ void HupuListPhotos(PictureContext& ctx, int albumIndex) {
         return;
     CUrlRequest request = GzipPageRequest();
     PageWalk walk;
-    const QString base = SiteHosts::https(HostRole::HupuMemberHost) + PathValue(album.key);
+    const QString base = Https(PortfolioHosts::hupuMemberHost()) + PathValue(album.key);
     WalkNumberedPages(
         request, kHupuTextFlags, QStringLiteral("class=\"next"), walk,
         [&](int page) { return base + QStringLiteral("-%1.html").arg(page); },

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
 #include "adapters/portfolio/portfolioadapters.h"
+#include "adapters/portfolio/portfoliohosts.h"
 #include "adapters/portfolio/portfoliokit.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
 #include "core/seams/userprompt.h"
-#include "core/sitehosts.h"
 #include "download/sanitizename.h"
 #include "net/pacer.h"
 #include "net/pagetext.h"
@@ -99,8 +99,7 @@ void LofterListAlbums(ListContext& ctx, const QString& address) {
     request.verb = QStringLiteral("POST");
     // The archive service expects to be called from the site's home page,
     // whichever blog is asked.
-    request.headers += QStringLiteral("\r\nReferer: ") +
-                       SiteHosts::https(HostRole::LofterHomeHost) +
+    request.headers += QStringLiteral("\r\nReferer: ") + Https(PortfolioHosts::lofterHomeHost()) +
                        QStringLiteral("\r\nContent-Type: text/plain");
     request.postData = ArchiveCallBody(blogId);
     CUrlResponse response;

@@ -2,6 +2,7 @@
 #include "adapters/common/adapterkit.h"
 #include "adapters/gallery/gallerykit.h"
 #include "adapters/portfolio/portfolioadapters.h"
+#include "adapters/portfolio/portfoliohosts.h"
 #include "adapters/portfolio/portfoliokit.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
@@ -48,7 +49,7 @@ QStringList ListBases(ListContext& ctx, const QString& address) {
     for (qsizetype i = 1; i < parts.size(); ++i) {
         QString link = parts.at(i);
         CutAt(link, QStringLiteral("\""));
-        const QString base = PageBase(OnHost(HostRole::MokoHost, link));
+        const QString base = PageBase(OnHost(PortfolioHosts::mokoHost(), link));
         // A category linked twice is still read once.
         if (!link.isEmpty() && !bases.contains(base))
             bases << base;
@@ -111,7 +112,7 @@ void MokoListPhotos(PictureContext& ctx, int albumIndex) {
     const AlbumInfo album = ctx.album(albumIndex);
     if (album.key.isEmpty())
         return;
-    const QString text = FetchPage(OnHost(HostRole::MokoHost, album.key), kTextInflate);
+    const QString text = FetchPage(OnHost(PortfolioHosts::mokoHost(), album.key), kTextInflate);
     QStringList parts;
     SplitBy(text, QStringLiteral("class=\"picBox\">"), parts);
     PageWalk walk;

@@ -2,6 +2,7 @@
 #include "adapters/common/adapterkit.h"
 #include "adapters/gallery/gallerykit.h"
 #include "adapters/portfolio/portfolioadapters.h"
+#include "adapters/portfolio/portfoliohosts.h"
 #include "adapters/portfolio/portfoliokit.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
@@ -60,7 +61,7 @@ void PconlineListAlbums(ListContext& ctx, const QString& address) {
                 const QString link =
                     GetBetween(item, QStringLiteral("href=\""), QStringLiteral("\""));
                 if (!link.isEmpty())
-                    album.key = AlbumListAddress(OnHost(HostRole::PconlinePhotoHost, link));
+                    album.key = AlbumListAddress(OnHost(PortfolioHosts::pconlinePhotoHost(), link));
                 album.name = GetBetween(item, QStringLiteral("title=\""), QStringLiteral("\""));
                 album.cover = GetBetween(item, QStringLiteral("src=\""), QStringLiteral("\""));
                 if (!AddPagedAlbum(ctx, walk, album))

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/common/adapterkit.h"
 #include "adapters/common/dispatchkit.h"
 #include "adapters/portfolio/portfolioadapters.h"
+#include "adapters/portfolio/portfoliohosts.h"
 #include "core/catalogue.h"
 #include "text/markers.h"
 
@@ -23,10 +25,10 @@ constexpr LoginMessage kHupuEmpty{
 
 void DispatchMoko(ListContext& ctx, QString address) {
     if (!address.contains(QStringLiteral("/post"))) {
-        CutAfter(address, SiteHosts::get(HostRole::MokoMarker) + QLatin1Char('/'));
+        CutAfter(address, PortfolioHosts::mokoMarker() + QLatin1Char('/'));
         CutAt(address, QStringLiteral("/"));
         address =
-            SiteHosts::https(HostRole::MokoHost, QStringLiteral("/post/%1/list.html").arg(address));
+            Https(PortfolioHosts::mokoHost(), QStringLiteral("/post/%1/list.html").arg(address));
     }
     RunList(ctx, "MokoListAlbums", address);
 }
@@ -57,8 +59,8 @@ void DispatchPconline(ListContext& ctx, QString address) {
     } else {
         CutAfter(address, QStringLiteral(".cn/"));
         CutAt(address, QStringLiteral("/"));
-        address = SiteHosts::https(HostRole::PconlinePhotoHost,
-                                   QStringLiteral("/%1/myphoto_dk1stp_n15.html").arg(address));
+        address = Https(PortfolioHosts::pconlinePhotoHost(),
+                        QStringLiteral("/%1/myphoto_dk1stp_n15.html").arg(address));
     }
     RunList(ctx, "PconlineListAlbums", address);
 }

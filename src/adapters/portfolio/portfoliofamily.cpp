@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/common/adapterkit.h"
 #include "adapters/portfolio/portfolioadapters.h"
+#include "adapters/portfolio/portfoliohosts.h"
 #include "core/catalogue.h"
 #include "core/sitetable.h"
+
+#include <QtGlobal>
 
 namespace phodex {
 
@@ -17,6 +21,13 @@ SiteRow OneRow(Category listType, const char* site, const char* albumIs, ListOp 
             .listOps = {list},
             .pictureOps = {picture},
             .login = std::move(login)};
+}
+
+QString MokoLoginPage(const LoginRequest&) {
+    // The page to return to, its colon written as %3A.
+    const QString home = Https(PortfolioHosts::mokoHost()).replace(u':', QStringLiteral("%3A"));
+    return Https(PortfolioHosts::mokoHost(),
+                 QStringLiteral("/jsps/common/login.jsp?tourl=") + home);
 }
 
 std::vector<SiteRow> PortfolioRows() {
@@ -76,6 +87,40 @@ SiteFamily PortfolioFamily() {
                      {"LofterListPhotos", LofterListPhotos},
                      {"BabytreeListPhotos", BabytreeListPhotos},
                      {"BabytreeListPhotosFallback", BabytreeListPhotosFallback}},
+        .hostNames = {PortfolioHosts::mokoHost(), PortfolioHosts::pconlinePhotoHost(),
+                      PortfolioHosts::hupuPassportHost(), PortfolioHosts::hupuMemberHost(),
+                      PortfolioHosts::topitHost(), PortfolioHosts::lofterHomeHost(),
+                      PortfolioHosts::babytreeHost(), PortfolioHosts::babytreeHomeHost()},
+        .markers =
+            {{.category = Category::Moko, .text = PortfolioHosts::mokoMarker(), .rank = 170},
+             {.category = Category::Babytree,
+              .text = PortfolioHosts::babytreeMarker(),
+              .rank = 180},
+             {.category = Category::Pconline,
+              .text = PortfolioHosts::pconlineMarker(),
+              .rank = 190},
+             {.category = Category::Hupu, .text = PortfolioHosts::hupuMarker(), .rank = 200},
+             {.category = Category::Lofter, .text = PortfolioHosts::lofterMarker(), .rank = 280},
+             {.category = Category::Topit, .text = PortfolioHosts::topitMarker(), .rank = 290}},
+        .loginItems = {{.commandId = 32793,
+                        .caption = QT_TRANSLATE_NOOP("phodex::LoginItems", "美空"),
+                        .window = LoginWindow::Site,
+                        .menuPosition = 90,
+                        .firstPage = MokoLoginPage},
+                       {.commandId = 32815,
+                        .caption = QT_TRANSLATE_NOOP("phodex::LoginItems", "虎扑"),
+                        .window = LoginWindow::Site,
+                        .menuPosition = 120,
+                        .firstPage =
+                            [](const LoginRequest&) {
+                                return Https(PortfolioHosts::hupuPassportHost(),
+                                             QStringLiteral("/login"));
+                            }}},
+        // Topit answers a missing original with a small stand-in picture; the
+        // addresses its picture operation makes are on its picture hosts.
+        .placeholders = {{.markers = {PortfolioHosts::topitMarker(),
+                                      PortfolioHosts::topitPictureMarker()},
+                          .maxBytes = 600}},
     };
 }
 

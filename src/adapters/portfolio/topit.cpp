@@ -2,6 +2,7 @@
 #include "adapters/common/adapterkit.h"
 #include "adapters/gallery/gallerykit.h"
 #include "adapters/portfolio/portfolioadapters.h"
+#include "adapters/portfolio/portfoliohosts.h"
 #include "adapters/portfolio/portfoliokit.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
@@ -67,7 +68,7 @@ void TopitListUserAlbums(ListContext& ctx, const QString& address) {
                 const QString link =
                     GetBetween(item, QStringLiteral("href=\""), QStringLiteral("\""));
                 if (!link.isEmpty())
-                    album.key = OnHost(HostRole::TopitHost, link);
+                    album.key = OnHost(PortfolioHosts::topitHost(), link);
                 album.cover = GetBetween(item, QStringLiteral("src=\""), QStringLiteral("\""));
                 SkipTo(item, QStringLiteral("albumlist_blk\""));
                 album.name = GetBetween(item, QStringLiteral("\">"), QStringLiteral("</"));
@@ -86,7 +87,7 @@ void TopitListOneAlbum(ListContext& ctx, const QString& address) {
     if (text.isEmpty())
         return;
     // The owner's link, whichever scheme the page writes it with.
-    SkipTo(text, SiteHosts::get(HostRole::TopitHost) + QStringLiteral("/user/"));
+    SkipTo(text, PortfolioHosts::topitHost() + QStringLiteral("/user/"));
     QString owner = GetBetween(text, QStringLiteral("<span>"), QStringLiteral("</"));
     SanitizeName(owner);
     ctx.session().setOwnerFolder(owner);
@@ -112,7 +113,7 @@ void TopitListPhotos(PictureContext& ctx, int albumIndex) {
         return;
     // The album's pictures come from the site's feed of it, whose id is the
     // album's last folder.
-    QString feed = OnHost(HostRole::TopitHost, album.key);
+    QString feed = OnHost(PortfolioHosts::topitHost(), album.key);
     const qsizetype at = feed.indexOf(QStringLiteral("/album/"));
     if (at >= 0)
         feed.replace(at, 7, QStringLiteral("/broad?type=album&id="));

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/qzone/qqcommon.h"
+#include "adapters/common/adapterkit.h"
+#include "adapters/qzone/qzonehosts.h"
 
 namespace phodex {
 
 QString QzoneUserHome(const QString& qq) {
-    return SiteHosts::https(HostRole::QzoneUserHost) + qq;
+    return Https(QzoneHosts::userHost()) + qq;
 }
 
 QString QzoneProxyAddress(const QString& host, const QString& path) {
-    return SiteHosts::https(HostRole::QzoneProxyHost, QStringLiteral("/proxy/domain/")) + host +
-           path;
+    return Https(QzoneHosts::proxyHost(), QStringLiteral("/proxy/domain/")) + host + path;
 }
 
 } // namespace phodex

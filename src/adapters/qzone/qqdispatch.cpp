@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/dispatchkit.h"
 #include "adapters/qzone/qzoneadapters.h"
+#include "adapters/qzone/qzonehosts.h"
 #include "adapters/qzone/shuoshuo.h"
 #include "core/catalogue.h"
 #include "core/seams/keystate.h"
@@ -47,7 +48,7 @@ constexpr LoginMessage kQqGroupEmpty{
         "\n\n2、用你要下载的QQ群号再获取一次")};
 
 bool IsTencentWeiboHome(const QString& address) {
-    const QString home = SiteHosts::get(HostRole::TencentWeiboHost) + QLatin1Char('/');
+    const QString home = QzoneHosts::tencentWeiboHost() + QLatin1Char('/');
     return address.contains(QStringLiteral("http://") + home) ||
            address.contains(QStringLiteral("https://") + home);
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/common/adapterkit.h"
 #include "adapters/qzone/qqcommon.h"
 #include "adapters/qzone/qqcookies.h"
 #include "adapters/qzone/qzoneadapters.h"
+#include "adapters/qzone/qzonehosts.h"
 #include "adapters/qzone/qzonetoken.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
@@ -25,7 +27,7 @@ struct GroupViewer {
 
 QString AlbumListAddress(const QString& group, const GroupViewer& viewer, int start) {
     return QzoneProxyAddress(
-        SiteHosts::get(HostRole::QqGroupPhotoHost),
+        QzoneHosts::qqGroupPhotoHost(),
         QString::asprintf(
             "/cgi-bin/upp/qun_list_album_v2?g_tk=%u&qzonetoken=%ls&callback=shine7_Callback&t="
             "947098911&qunId=%ls&uin=%ls&start=%d&num=36&getMemberRole=1&format=jsonp&platform="
@@ -58,14 +60,13 @@ bool NotLoggedIn(const QString& text) {
 } // namespace
 
 void QqGroupListAlbums(ListContext& ctx, const QString& group) {
-    CUrlRequest request =
-        PageRequest(GzipHeader() + QStringLiteral("\r\nReferer: ") +
-                    SiteHosts::https(HostRole::QzoneProxyHost,
-                                     QStringLiteral("/groupphoto/index?inqq=3&groupId=")) +
-                    QueryValue(group));
+    CUrlRequest request = PageRequest(
+        GzipHeader() + QStringLiteral("\r\nReferer: ") +
+        Https(QzoneHosts::proxyHost(), QStringLiteral("/groupphoto/index?inqq=3&groupId=")) +
+        QueryValue(group));
     request.attempts = 3;
     request.pauseSeconds = 5;
-    const QString cookies = QqCookieText(SiteHosts::https(HostRole::QzoneProxyHost));
+    const QString cookies = QqCookieText(Https(QzoneHosts::proxyHost()));
     const GroupViewer viewer{QqGroupViewer(cookies),
                              QzoneToken(QzoneTokenSource(cookies, TokenCookie::PSkeyFirst)),
                              ctx.session().siteValues().value(kQzonePageTokenKey)};

@@ -2,6 +2,7 @@
 #include "adapters/common/adapterkit.h"
 #include "adapters/qzone/qqcommon.h"
 #include "adapters/qzone/qzoneadapters.h"
+#include "adapters/qzone/qzonehosts.h"
 #include "adapters/qzone/qzonephotopart.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
@@ -18,7 +19,7 @@ constexpr int kPhotosPerRequest = 500;
 
 QString PhotoListAddress(const QString& key, int start) {
     return QzoneProxyAddress(
-        SiteHosts::get(HostRole::QqGroupPhotoHost),
+        QzoneHosts::qqGroupPhotoHost(),
         QString::asprintf(
             "/cgi-bin/upp/qun_list_photo_v2?callback=shine4_Callback&t=507118553&getCommentCnt=0&"
             "getMemberRole=1&getalbum=1&format=jsonp&platform=qzone&inCharset=utf-8&outCharset="
@@ -48,9 +49,8 @@ QString GroupPhotoAddress(const QString& part) {
 
 void QqGroupListPhotos(PictureContext& ctx, int albumIndex) {
     const AlbumInfo album = ctx.album(albumIndex);
-    CUrlRequest request =
-        PageRequest(GzipHeader() + QStringLiteral("\r\nReferer: ") +
-                    SiteHosts::https(HostRole::QqGroupHost, QStringLiteral("/group")));
+    CUrlRequest request = PageRequest(GzipHeader() + QStringLiteral("\r\nReferer: ") +
+                                      Https(QzoneHosts::qqGroupHost(), QStringLiteral("/group")));
     request.attempts = 3;
     request.pauseSeconds = 5;
     CUrlResponse response;

@@ -1,9 +1,28 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/common/adapterkit.h"
 #include "adapters/qzone/qzoneadapters.h"
+#include "adapters/qzone/qzonehosts.h"
 #include "core/catalogue.h"
 #include "core/sitetable.h"
+#include "text/markers.h"
+
+#include <QtGlobal>
 
 namespace phodex {
+namespace {
+
+// The QQ Zone home page when nothing is typed, else the personal-space
+// address, with the typed QQ number after it when the text is digits only and
+// the sub-type box shows its first entry.
+QString QqSpacePage(const LoginRequest& request) {
+    const QString& typed = request.typedAddress;
+    if (typed.isEmpty())
+        return Https(QzoneHosts::portalHost());
+    const QString base = Https(QzoneHosts::userHost());
+    return AllDigits(typed) && request.subType == QqSubType::QzoneAlbums ? base + typed : base;
+}
+
+} // namespace
 
 SiteFamily QzoneFamily() {
     const QString login = QStringLiteral("QQ空间/QQ群");
@@ -14,7 +33,8 @@ SiteFamily QzoneFamily() {
                 {.listType = Category::Qq,
                  .subTypes = {QqSubType::QzoneAlbums},
                  .site = "QQ Zone",
-                 .albumIs = "a photo album of the owner's space, and the posts' pictures",
+                 .albumIs = "a photo album of the owner's space, and the posts' "
+                            "pictures",
                  .listOps = {"QzoneListAlbums", "QzoneListAlbumsV2"},
                  .pictureOps = {"QzoneListPhotos", "QzoneListPhotosV2"},
                  .login = login},
@@ -42,6 +62,34 @@ SiteFamily QzoneFamily() {
                      {"QzoneListPhotosV2", QzoneListPhotosV2},
                      {"QqGroupListPhotos", QqGroupListPhotos},
                      {"TencentWeiboListPhotos", TencentWeiboListPhotos}},
+        .hostNames = {QzoneHosts::tencentWeiboHost(), QzoneHosts::qqGroupHost(),
+                      QzoneHosts::proxyHost(), QzoneHosts::postsHost(), QzoneHosts::userHost(),
+                      QzoneHosts::portalHost(), QzoneHosts::routeHost(), QzoneHosts::rawStoreHost(),
+                      QzoneHosts::photoHost(), QzoneHosts::postsAppHost(),
+                      QzoneHosts::qqGroupPhotoHost(), QzoneHosts::tencentWeiboApiHost()},
+        // QQ goes first, except that an address holding both QQ and NetEase is
+        // NetEase's.
+        .markers = {{.category = Category::Qq,
+                     .text = QzoneHosts::qqMarker(),
+                     .rank = 0,
+                     .unlessCategory = Category::Netease}},
+        .subTypeMarkers = {{Category::Qq, QqSubType::TencentWeiboAlbums,
+                            QzoneHosts::tencentWeiboHost()},
+                           {Category::Qq, QqSubType::QqGroupAlbums, QzoneHosts::qqGroupHost()}},
+        .loginItems = {{.commandId = 32781,
+                        .caption = QT_TRANSLATE_NOOP("phodex::LoginItems", "QQ空间/QQ群"),
+                        .window = LoginWindow::Site,
+                        .menuPosition = 10,
+                        .firstPage = QqSpacePage},
+                       {.commandId = 32782,
+                        .caption = QT_TRANSLATE_NOOP("phodex::LoginItems",
+                                                     "腾讯微博（登录时勾上下次自动登录）"),
+                        .window = LoginWindow::Site,
+                        .menuPosition = 110,
+                        .firstPage =
+                            [](const LoginRequest&) {
+                                return Https(QzoneHosts::tencentWeiboHost());
+                            }}},
     };
 }
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/common/adapterkit.h"
 #include "adapters/qzone/qqcommon.h"
 #include "adapters/qzone/qqcookies.h"
 #include "adapters/qzone/qzoneadapters.h"
 #include "adapters/qzone/qzonealbumpage.h"
+#include "adapters/qzone/qzonehosts.h"
 #include "adapters/qzone/qzoneroute.h"
 #include "adapters/qzone/qzonetoken.h"
 #include "core/jobcontext.h"
@@ -16,7 +18,7 @@ namespace {
 constexpr int kAlbumsPerPage = 48;
 
 QString AlbumListAddress(const QzoneRoute& route, const QString& qq, int pageStart) {
-    const QString cookies = QqCookieText(SiteHosts::https(HostRole::QzoneUserHost));
+    const QString cookies = QqCookieText(Https(QzoneHosts::userHost()));
     const QString uin = QzoneViewerUin(cookies, true);
     const quint32 gtk = QzoneToken(QzoneTokenSource(cookies, TokenCookie::PSkeyFirst));
     const QString query = QString::asprintf(

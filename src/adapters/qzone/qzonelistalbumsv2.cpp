@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/common/adapterkit.h"
 #include "adapters/qzone/qqcommon.h"
 #include "adapters/qzone/qqcookies.h"
 #include "adapters/qzone/qzoneadapters.h"
 #include "adapters/qzone/qzonealbumpage.h"
+#include "adapters/qzone/qzonehosts.h"
 #include "adapters/qzone/qzoneroute.h"
 #include "adapters/qzone/qzonetoken.h"
 #include "core/jobcontext.h"
@@ -16,7 +18,7 @@ void QzoneListAlbumsV2(ListContext& ctx, const QString& qq) {
     std::optional<QzoneRoute> route = RequestQzoneRoute(ctx, qq, RouteCaller::AlbumsV2);
     if (!route)
         return;
-    const QString cookies = QqCookieText(SiteHosts::https(HostRole::QzoneUserHost));
+    const QString cookies = QqCookieText(Https(QzoneHosts::userHost()));
     const quint32 gtk = QzoneToken(QzoneTokenSource(cookies, TokenCookie::SkeyOnly));
     CUrlRequest request =
         PageRequest(GzipHeader() + QStringLiteral("\r\nReferer: ") + QzoneUserHome(qq));

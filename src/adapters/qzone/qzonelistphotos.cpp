@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/common/adapterkit.h"
 #include "adapters/qzone/qqcommon.h"
 #include "adapters/qzone/qqcookies.h"
 #include "adapters/qzone/qzoneadapters.h"
+#include "adapters/qzone/qzonehosts.h"
 #include "adapters/qzone/qzonephotopart.h"
 #include "adapters/qzone/qzoneroute.h"
 #include "adapters/qzone/qzonetoken.h"
@@ -22,7 +24,7 @@ constexpr int kPhotosPerPage = 400;
 constexpr qint64 kAfterLoginMs = 3000;
 
 QString PhotoListAddress(const QString& photoHost, const QString& key, int page, int requests) {
-    const QString cookies = QqCookieText(SiteHosts::https(HostRole::QzonePortalHost));
+    const QString cookies = QqCookieText(Https(QzoneHosts::portalHost()));
     const QString uin = QzoneViewerUin(cookies, true);
     const quint32 gtk = QzoneToken(QzoneTokenSource(cookies, TokenCookie::PSkeyFirst));
     const int t = int(ClockValue() + 1000000u * quint32(requests + 1));

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/common/adapterkit.h"
 #include "adapters/qzone/qqcommon.h"
 #include "adapters/qzone/qqcookies.h"
 #include "adapters/qzone/qzoneadapters.h"
+#include "adapters/qzone/qzonehosts.h"
 #include "adapters/qzone/qzonephotopart.h"
 #include "adapters/qzone/qzoneroute.h"
 #include "adapters/qzone/qzonetoken.h"
@@ -30,7 +32,7 @@ struct Viewer {
 };
 
 Viewer CurrentViewer() {
-    const QString cookies = QqCookieText(SiteHosts::https(HostRole::QzoneUserHost));
+    const QString cookies = QqCookieText(Https(QzoneHosts::userHost()));
     return Viewer{QzoneToken(QzoneTokenSource(cookies, TokenCookie::SkeyOnly)),
                   QzoneViewerUin(cookies, false)};
 }

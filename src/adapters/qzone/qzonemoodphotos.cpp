@@ -3,6 +3,7 @@
 #include "adapters/qzone/qqcommon.h"
 #include "adapters/qzone/qqcookies.h"
 #include "adapters/qzone/qzoneadapters.h"
+#include "adapters/qzone/qzonehosts.h"
 #include "adapters/qzone/qzonetoken.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
@@ -29,7 +30,7 @@ constexpr LoginMessage kNoLogin{
                                        "导入浏览器导出的cookies.txt，再下载说说里的图片")};
 
 QString PostsPageAddress(const QString& key, int pages, quint32 gtk) {
-    const QString service = QStringLiteral("http://") + SiteHosts::get(HostRole::QzonePostsHost) +
+    const QString service = QStringLiteral("http://") + QzoneHosts::postsHost() +
                             QStringLiteral("/cgi-bin/emotion_cgi_msglist_v6");
     return key + QString::asprintf("&pos=%d&num=20&cgi_host=", kPostsPerPage * pages) +
            QueryValue(service) +
@@ -69,14 +70,13 @@ bool AddPostPictures(PictureContext& ctx, QString post, int albumIndex, PageWalk
 
 void QzoneListMoodPhotos(PictureContext& ctx, int albumIndex) {
     const AlbumInfo album = ctx.album(albumIndex);
-    CUrlRequest request =
-        PageRequest(GzipHeader() + QStringLiteral("\r\nreferer:") +
-                    SiteHosts::https(HostRole::QzonePostsAppHost,
-                                     QStringLiteral("/qzone/app/mood_v6/html/index.html")));
+    CUrlRequest request = PageRequest(
+        GzipHeader() + QStringLiteral("\r\nreferer:") +
+        Https(QzoneHosts::postsAppHost(), QStringLiteral("/qzone/app/mood_v6/html/index.html")));
     CUrlResponse response;
     PageWalk walk;
     for (int pages = 0; walk.nextPage();) {
-        const QString cookies = QqCookieText(SiteHosts::https(HostRole::QzoneUserHost));
+        const QString cookies = QqCookieText(Https(QzoneHosts::userHost()));
         const quint32 gtk = QzoneToken(QzoneTokenSource(cookies, TokenCookie::PSkeyFirst));
         if (gtk == QzoneToken(QString())) {
             ctx.env.prompt.informLogin(kNoLogin);

@@ -3,6 +3,7 @@
 
 #include "adapters/common/adapterkit.h"
 #include "adapters/qzone/qqcommon.h"
+#include "adapters/qzone/qzonehosts.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
 #include "core/seams/browserbridge.h"
@@ -30,7 +31,7 @@ QString OnRawStore(QString address) {
     address.replace(QStringLiteral("/b/"), QStringLiteral("/r/"));
     SkipTo(address, QStringLiteral(".com/"));
     SkipTo(address, QStringLiteral(".cn/"));
-    return SiteHosts::https(HostRole::QzoneRawStoreHost) + address;
+    return Https(QzoneHosts::rawStoreHost()) + address;
 }
 
 QString FixPsbe(QString address) {
@@ -102,7 +103,7 @@ QString QzoneAlbumPage(const QString& key) {
     SkipTo(path, QStringLiteral("&"));
     path.remove(QStringLiteral("hostUin="));
     path.replace(QStringLiteral("&albumid="), QStringLiteral("/photo/"));
-    return SiteHosts::https(HostRole::QzoneUserHost) + path;
+    return Https(QzoneHosts::userHost()) + path;
 }
 
 bool AskQzoneAlbumPassword(PictureContext& ctx, const QString& key) {

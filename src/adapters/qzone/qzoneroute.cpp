@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/qzone/qzoneroute.h"
+#include "adapters/common/adapterkit.h"
+#include "adapters/qzone/qzonehosts.h"
 
 #include "adapters/qzone/qqcommon.h"
 #include "core/jobcontext.h"
@@ -36,8 +38,7 @@ QzoneRoute ParseQzoneRoute(QString text) {
                          .replace(QStringLiteral("sznewp"), QStringLiteral("alist"))
                          .replace(QStringLiteral("xanewp"), QStringLiteral("xalist"));
     route.photoHost = GetBetween(text, QStringLiteral("\"s\":\""), QStringLiteral("\""), kConsume)
-                          .replace(SiteHosts::get(HostRole::QzonePhotoShortHost),
-                                   SiteHosts::get(HostRole::QzonePhotoHost));
+                          .replace(QzoneHosts::photoShortMarker(), QzoneHosts::photoHost());
     route.viewHost = PlainHostName(route.viewHost);
     route.listHost = PlainHostName(route.listHost);
     route.photoHost = PlainHostName(route.photoHost);
@@ -48,8 +49,8 @@ QzoneRoute ParseQzoneRoute(QString text) {
 std::optional<QzoneRoute> RequestQzoneRoute(ListContext& ctx, const QString& qq,
                                             RouteCaller caller) {
     CUrlRequest request = PageRequest(RouteHeaders(qq, caller));
-    request.url = SiteHosts::https(HostRole::QzoneUserHost, QStringLiteral("/proxy/domain/")) +
-                  SiteHosts::get(HostRole::QzoneRouteHost) + QStringLiteral("/GetRoute?UIN=") + qq +
+    request.url = Https(QzoneHosts::userHost(), QStringLiteral("/proxy/domain/")) +
+                  QzoneHosts::routeHost() + QStringLiteral("/GetRoute?UIN=") + qq +
                   QStringLiteral("&type=json&version=2");
     CUrlResponse response;
     if (!Fetch(response, request, 0)) {

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/qzone/tencentweibo.h"
+#include "adapters/common/adapterkit.h"
+#include "adapters/qzone/qzonehosts.h"
 
 #include "adapters/qzone/qqcommon.h"
 
@@ -7,11 +9,11 @@ namespace phodex {
 
 QString TencentWeiboHeaders() {
     return GzipHeader() + QStringLiteral("\r\nReferer: ") +
-           SiteHosts::https(HostRole::TencentWeiboApiHost, QStringLiteral("/proxy.html"));
+           Https(QzoneHosts::tencentWeiboApiHost(), QStringLiteral("/proxy.html"));
 }
 
 QString TencentWeiboAlbumService(const QString& query, const QString& rest) {
-    const QString api = SiteHosts::https(HostRole::TencentWeiboApiHost, QString());
+    const QString api = Https(QzoneHosts::tencentWeiboApiHost(), QString());
     return api + QStringLiteral("/asyn/gettopicalbum.php?") + query +
            QStringLiteral("&apiType=14&apiHost=") + QueryValue(api) + rest;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/common/adapterkit.h"
 #include "adapters/qzone/qqcommon.h"
 #include "adapters/qzone/qzoneadapters.h"
+#include "adapters/qzone/qzonehosts.h"
 #include "adapters/qzone/tencentweibo.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
@@ -16,7 +18,7 @@ namespace {
 
 // The account's number, from its photo page.
 QString FindOwner(CUrlRequest& request, const QString& account) {
-    request.url = SiteHosts::https(HostRole::TencentWeiboHost, QStringLiteral("/app/qzphoto/")) +
+    request.url = Https(QzoneHosts::tencentWeiboHost(), QStringLiteral("/app/qzphoto/")) +
                   QueryValue(account) + QStringLiteral("?preview");
     CUrlResponse response;
     QString text = FetchText(response, request, kTextInflate | kTextUtf8);

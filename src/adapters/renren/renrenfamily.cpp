@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/common/adapterkit.h"
 #include "adapters/common/dispatchkit.h"
 #include "adapters/renren/renrenadapters.h"
+#include "adapters/renren/renrenhosts.h"
 #include "core/catalogue.h"
 #include "core/sitetable.h"
 #include "text/markers.h"
@@ -15,22 +17,21 @@ namespace dispatch {
 namespace {
 
 constexpr LoginMessage kRenrenZhanEmpty{
-    QT_TRANSLATE_NOOP(
-        "phodex::Sites",
-        "1、没有获取到相册，需要你在登录菜单里登录一个人人帐号(登录时勾上下次自动登录)后重新获取"),
-    QT_TRANSLATE_NOOP(
-        "phodex::Sites",
-        "1、没有获取到相册，需要你在phodex窗口里登录一次人人帐号(登录时勾上下次自动登录)"
-        "，或用 --cookies FILE 导入浏览器导出的cookies.txt，然后重新获取")};
-constexpr LoginMessage kRenrenEmpty{
+    QT_TRANSLATE_NOOP("phodex::Sites", "1、没有获取到相册，需要你在登录菜单里登录一个人人帐号("
+                                       "登录时勾上下次自动登录)后重新获取"),
     QT_TRANSLATE_NOOP("phodex::Sites",
-                      "错误原因：\n1.你没有登录你的人人帐号(在登录菜单里登录,登录时需要勾上下次自动"
-                      "登录)\n2.你没有该相册的访问权限."),
-    QT_TRANSLATE_NOOP(
-        "phodex::Sites",
-        "错误原因：\n1.你没有登录你的人人帐号(在phodex窗口里登录一次,登录时需要勾上下次"
-        "自动登录;或用 --cookies FILE 导入浏览器导出的cookies.txt)\n2.你没有该相册的"
-        "访问权限.")};
+                      "1、没有获取到相册，需要你在phodex窗口里登录一次人人帐号("
+                      "登录时勾上下次自动登录)"
+                      "，或用 --cookies FILE 导入浏览器导出的cookies.txt，然后重新获取")};
+constexpr LoginMessage kRenrenEmpty{
+    QT_TRANSLATE_NOOP("phodex::Sites", "错误原因：\n1.你没有登录你的人人帐号("
+                                       "在登录菜单里登录,登录时需要勾上下次自动"
+                                       "登录)\n2.你没有该相册的访问权限."),
+    QT_TRANSLATE_NOOP("phodex::Sites", "错误原因：\n1.你没有登录你的人人帐号("
+                                       "在phodex窗口里登录一次,登录时需要勾上下次"
+                                       "自动登录;或用 --cookies FILE "
+                                       "导入浏览器导出的cookies.txt)\n2.你没有该相册的"
+                                       "访问权限.")};
 
 // The user or page id of a Renren address; nullopt when its page was needed
 // and could not be read.
@@ -46,8 +47,8 @@ std::optional<QString> RenrenId(QString address, bool publicPage) {
         address = address.mid(slash + 1);
     if (AllDigits(address))
         return address;
-    const HostRole host = publicPage ? HostRole::RenrenPublicHost : HostRole::RenrenHost;
-    std::optional<QString> page = ReadPage(SiteHosts::https(host, QLatin1Char('/') + address));
+    const QString host = publicPage ? RenrenHosts::publicHost() : RenrenHosts::homeHost();
+    std::optional<QString> page = ReadPage(Https(host, QLatin1Char('/') + address));
     if (!page)
         return std::nullopt;
     const QString pid = GetBetween(*page, QStringLiteral("pid: '"), QStringLiteral("'"), kConsume);
@@ -61,7 +62,7 @@ std::optional<QString> RenrenId(QString address, bool publicPage) {
 
 void DispatchRenrenOwner(ListContext& ctx, const QString& address) {
     SetSubType(ctx, RenrenSubType::Albums);
-    const bool publicPage = address.contains(SiteHosts::get(HostRole::RenrenPublicHost));
+    const bool publicPage = address.contains(RenrenHosts::publicHost());
     const std::optional<QString> id = RenrenId(address, publicPage);
     if (!id)
         return;
@@ -77,7 +78,7 @@ void DispatchRenren(ListContext& ctx, QString address) {
         SetSubType(ctx, RenrenSubType::Albums);
         const bool v7 = address.contains(QStringLiteral("/v7"));
         RunList(ctx, v7 ? "RenrenListAlbumsV7" : "RenrenListAlbums", address);
-    } else if (address.contains(SiteHosts::get(HostRole::RenrenZhanHost))) {
+    } else if (address.contains(RenrenHosts::zhanHost())) {
         SetSubType(ctx, RenrenSubType::Zhan);
         RunList(ctx, "RenrenZhanListAlbums", address);
         InformIfEmpty(ctx, kRenrenZhanEmpty);
@@ -117,6 +118,17 @@ SiteFamily RenrenFamily() {
                      {"RenrenListPhotos2", RenrenListPhotos2},
                      {"RenrenListPhotos3", RenrenListPhotos3},
                      {"RenrenZhanListPhotos", RenrenZhanListPhotos}},
+        .hostNames = {RenrenHosts::homeHost(), RenrenHosts::publicHost(), RenrenHosts::zhanHost(),
+                      RenrenHosts::photoHost()},
+        .markers = {{.category = Category::Renren,
+                     .text = RenrenHosts::renrenMarker(),
+                     .rank = 30}},
+        .loginItems = {{.commandId = 32791,
+                        .caption = QT_TRANSLATE_NOOP("phodex::LoginItems", "人人"),
+                        .window = LoginWindow::Site,
+                        .menuPosition = 80,
+                        .firstPage =
+                            [](const LoginRequest&) { return Https(RenrenHosts::homeHost()); }}},
     };
 }
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/renren/renrenkit.h"
 
+#include "adapters/common/adapterkit.h"
 #include "adapters/common/privatealbum.h"
+#include "adapters/renren/renrenhosts.h"
 #include "core/jobcontext.h"
-#include "core/sitehosts.h"
 #include "download/sanitizename.h"
 #include "text/markers.h"
 
@@ -12,7 +13,7 @@
 namespace phodex {
 
 QString RenrenPhoto(const QString& path) {
-    return SiteHosts::https(HostRole::RenrenPhotoHost, path);
+    return Https(RenrenHosts::photoHost(), path);
 }
 
 QString JoinPath(const QString& base, const QString& rest) {

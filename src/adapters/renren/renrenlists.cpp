@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
 #include "adapters/renren/renrenadapters.h"
+#include "adapters/renren/renrenhosts.h"
 #include "adapters/renren/renrenkit.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
@@ -193,10 +194,10 @@ void RenrenListAlbumsPublic(ListContext& ctx, const QString& pageId) {
     PageWalk walk;
     bool more = true;
     for (int n = 1; more && walk.nextPage(); ++n) {
-        const QString page = FetchPage(
-            SiteHosts::https(HostRole::RenrenPublicHost,
-                             QStringLiteral("/%1/album?curpage=%2").arg(QueryValue(pageId)).arg(n)),
-            kRenrenTextFlags);
+        const QString page =
+            FetchPage(Https(RenrenHosts::publicHost(),
+                            QStringLiteral("/%1/album?curpage=%2").arg(QueryValue(pageId)).arg(n)),
+                      kRenrenTextFlags);
         if (page.isEmpty())
             return;
         more = page.contains(QStringLiteral("\">下一页</a>"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
 #include "adapters/renren/renrenadapters.h"
+#include "adapters/renren/renrenhosts.h"
 #include "adapters/renren/renrenkit.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
@@ -15,7 +16,7 @@ namespace phodex {
 namespace {
 
 QString ZhanAddress(const QString& path) {
-    return SiteHosts::https(HostRole::RenrenZhanHost, path);
+    return Https(RenrenHosts::zhanHost(), path);
 }
 
 // The months the archive page offers, newest first.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/common/adapterkit.h"
 #include "adapters/common/dispatchkit.h"
 #include "adapters/stores/storeadapters.h"
+#include "adapters/stores/storeshosts.h"
 #include "core/catalogue.h"
 #include "core/sitetable.h"
 #include "text/markers.h"
@@ -15,11 +17,11 @@ namespace {
 using namespace dispatch;
 
 constexpr LoginMessage k1688Empty{
-    QT_TRANSLATE_NOOP(
-        "phodex::Sites",
-        "没有获取到商品，请确认输入的是1688店铺或商品页的网址，必要时先在登录菜单里登录"),
+    QT_TRANSLATE_NOOP("phodex::Sites", "没有获取到商品，请确认输入的是1688店铺或商品页的网址，必"
+                                       "要时先在登录菜单里登录"),
     QT_TRANSLATE_NOOP("phodex::Sites",
-                      "没有获取到商品，请确认输入的是1688店铺或商品页的网址，必要时先在phodex窗口里"
+                      "没有获取到商品，请确认输入的是1688店铺或商品页的网址，必要时先在phodex"
+                      "窗口里"
                       "登录一次，或用 --cookies FILE 导入浏览器导出的cookies.txt")};
 constexpr LoginMessage kTaobaoEmpty{
     QT_TRANSLATE_NOOP("phodex::Sites",
@@ -74,12 +76,12 @@ void DispatchTaobao(ListContext& ctx, QString address) {
 
 void DispatchShops(ListContext& ctx, QString address) {
     CutAt(address, QStringLiteral("#"));
-    if (address.contains(SiteHosts::get(HostRole::AliExpressMarker))) {
+    if (address.contains(StoresHosts::aliExpressMarker())) {
         RunList(ctx, "AliExpressListProducts", address); // sets SubType itself
-    } else if (address.contains(SiteHosts::get(HostRole::AlibabaMarker))) {
+    } else if (address.contains(StoresHosts::alibabaMarker())) {
         RunList(ctx, "AlibabaListProducts", address);
         SetSubType(ctx, ShopsSubType::Alibaba);
-    } else if (address.contains(SiteHosts::get(HostRole::Alibaba1688Marker) + QLatin1Char('/'))) {
+    } else if (address.contains(StoresHosts::alibaba1688Marker() + QLatin1Char('/'))) {
         Dispatch1688(ctx, address);
     } else {
         DispatchTaobao(ctx, address);
@@ -139,6 +141,26 @@ SiteFamily StoresFamily() {
                      {"AlibabaListPhotos", AlibabaListPhotos},
                      {"AliExpressListPhotos", AliExpressListPhotos},
                      {"AliExpressListImagePaths", AliExpressListImagePaths}},
+        .hostNames = {StoresHosts::taobaoLoginHost(), StoresHosts::taobaoItemHost(),
+                      StoresHosts::taobaoComboHost(), StoresHosts::tmallItemHost(),
+                      StoresHosts::alibaba1688OfferHost(), StoresHosts::alibabaHost(),
+                      StoresHosts::aliExpressHost()},
+        .markers =
+            {{.category = Category::Shops, .text = StoresHosts::taobaoMarker(), .rank = 120},
+             {.category = Category::Shops, .text = StoresHosts::tmallMarker(), .rank = 130},
+             {.category = Category::Shops, .text = StoresHosts::alibaba1688Marker(), .rank = 140},
+             {.category = Category::Shops, .text = StoresHosts::alibabaMarker(), .rank = 150},
+             {.category = Category::Shops, .text = StoresHosts::aliExpressMarker(), .rank = 160}},
+        .loginItems = {{.commandId = 32803,
+                        .caption =
+                            QT_TRANSLATE_NOOP("phodex::LoginItems", "淘宝（强烈建议用小号登录）"),
+                        .window = LoginWindow::Site,
+                        .menuPosition = 100,
+                        .firstPage =
+                            [](const LoginRequest&) {
+                                return Https(StoresHosts::taobaoLoginHost(),
+                                             QStringLiteral("/member/login.jhtml"));
+                            }}},
     };
 }
 

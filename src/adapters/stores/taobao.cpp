@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/stores/storeadapters.h"
 #include "adapters/stores/storekit.h"
+#include "adapters/stores/storeshosts.h"
 #include "core/jobcontext.h"
-#include "core/sitehosts.h"
 #include "download/sanitizename.h"
 #include "download/unicodefile.h"
 #include "net/fetch.h"
@@ -166,10 +166,10 @@ void TaobaoListPhotos(PictureContext& ctx, int albumIndex) {
         return;
 
     // A combo product's page is served by the combo host in its place.
-    const QString comboHost = SiteHosts::get(HostRole::TaobaoComboHost);
+    const QString comboHost = StoresHosts::taobaoComboHost();
     if (text.indexOf(QStringLiteral("//") + comboHost + QStringLiteral("/item.htm'")) >= 2) {
         QString combo = album.key;
-        combo.replace(SiteHosts::get(HostRole::TaobaoItemHost), comboHost);
+        combo.replace(StoresHosts::taobaoItemHost(), comboHost);
         text = ReadStorePage(combo, headers, PictureTextFlags(ctx));
         if (text.isEmpty())
             return;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/albums/albumshosts.h"
 #include "adapters/common/adapterkit.h"
 #include "adapters/common/privatealbum.h"
 #include "adapters/tieba/tiebaadapters.h"
+#include "adapters/tieba/tiebahosts.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
 #include "net/pagetext.h"
@@ -17,12 +19,12 @@ namespace {
 constexpr int kTiebaTextFlags = kTextInflate | kTextUtf8;
 
 QString ForumHost() {
-    return SiteHosts::https(HostRole::TiebaHost, QString());
+    return Https(TiebaHosts::tiebaHost(), QString());
 }
 
 QString PictureById(const QString& id) {
-    return SiteHosts::https(HostRole::TiebaPictureHost,
-                            QStringLiteral("/forum/pic/item/%1.jpg").arg(QueryValue(id)));
+    return Https(TiebaHosts::pictureHost(),
+                 QStringLiteral("/forum/pic/item/%1.jpg").arg(QueryValue(id)));
 }
 
 QString TitleOr(const QString& descr, const QString& albumName) {
@@ -79,8 +81,8 @@ void TiebaListPhotos(PictureContext& ctx, int albumIndex) {
     if (album.key.isEmpty())
         return;
     const QString forum = ctx.session().textSlot(TextSlot::First);
-    const QString loginPage = SiteHosts::https(
-        HostRole::BaiduAlbumHost, QStringLiteral("/picture/album/list/") + QueryValue(album.key));
+    const QString loginPage = Https(AlbumsHosts::baiduAlbumHost(),
+                                    QStringLiteral("/picture/album/list/") + QueryValue(album.key));
     ReadAlbumPages(ctx, album, loginPage, [&](int pageIndex, PageWalk& walk) -> std::optional<int> {
         const QString text = FetchPage(
             ForumHost() +

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/common/adapterkit.h"
 #include "adapters/common/dispatchkit.h"
 #include "adapters/tieba/tiebaadapters.h"
+#include "adapters/tieba/tiebahosts.h"
 #include "core/addressclass.h"
 #include "core/catalogue.h"
 #include "core/sitetable.h"
@@ -29,8 +31,8 @@ std::optional<QString> TiebaThreadAddress(ListContext& ctx, const QString& addre
     if (!page)
         return std::nullopt;
     const QString forum = GetBetween(*page, QStringLiteral("?kw="), QStringLiteral("\""), kConsume);
-    return SiteHosts::https(HostRole::TiebaHost,
-                            QStringLiteral("/photo/p?kw=%1&fp=1&tid=%2").arg(forum, post));
+    return Https(TiebaHosts::tiebaHost(),
+                 QStringLiteral("/photo/p?kw=%1&fp=1&tid=%2").arg(forum, post));
 }
 
 void DispatchTiebaThread(ListContext& ctx, QString address, bool post) {
@@ -49,7 +51,7 @@ void DispatchTiebaThread(ListContext& ctx, QString address, bool post) {
 }
 
 bool IsTieba(const QString& address, SubType) {
-    return address.contains(SiteHosts::get(HostRole::TiebaHost));
+    return address.contains(TiebaHosts::tiebaHost());
 }
 
 void DispatchTieba(ListContext& ctx, QString address) {
@@ -94,6 +96,7 @@ SiteFamily TiebaFamily() {
         .lists = {{"TiebaListAlbums", TiebaListAlbums}, {"TiebaListThread", TiebaListThread}},
         .pictures = {{"TiebaListPhotos", TiebaListPhotos},
                      {"TiebaListThreadPhotos", TiebaListThreadPhotos}},
+        .hostNames = {TiebaHosts::tiebaHost(), TiebaHosts::pictureHost()},
     };
 }
 

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/common/adapterkit.h"
 #include "adapters/common/dispatchkit.h"
 #include "adapters/weibo/sinalogin.h"
 #include "adapters/weibo/weiboadapters.h"
+#include "adapters/weibo/weibohosts.h"
 #include "core/catalogue.h"
 #include "core/sitetable.h"
+
+#include <QtGlobal>
 
 namespace phodex {
 
 namespace {
 
 bool IsWeibo(const QString& address, SubType) {
-    return address.contains(SiteHosts::get(HostRole::WeiboMarker));
+    return address.contains(WeiboHosts::weiboMarker());
 }
 
 void DispatchWeibo(ListContext& ctx, QString address) {
@@ -34,6 +38,19 @@ SiteFamily WeiboFamily() {
         .dispatches = {{.listType = Category::Sina, .claims = IsWeibo, .run = DispatchWeibo}},
         .lists = {{"WeiboListAlbums", WeiboListAlbums}},
         .pictures = {{"WeiboListPhotos", WeiboListPhotos}},
+        .hostNames = {WeiboHosts::weiboHost(), WeiboHosts::photoHost()},
+        // After the Sina marker: an address holding both is Sina's category
+        // anyway.
+        .markers = {{.category = Category::Sina, .text = WeiboHosts::weiboMarker(), .rank = 50}},
+        .loginItems = {{.commandId = 32794,
+                        .caption = QT_TRANSLATE_NOOP("phodex::LoginItems",
+                                                     "新浪微博（登录时勾上下次自动登录）"),
+                        .window = LoginWindow::Site,
+                        .menuPosition = 20,
+                        .firstPage =
+                            [](const LoginRequest&) {
+                                return Https(WeiboHosts::weiboHost(), QStringLiteral("/login.php"));
+                            }}},
     };
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
 #include "adapters/weibo/weiboadapters.h"
+#include "adapters/weibo/weibohosts.h"
 #include "core/jobcontext.h"
 #include "download/sanitizename.h"
 #include "net/pagetext.h"
@@ -39,7 +40,7 @@ QString OwnerFolder(QString& profile, const QString& uid) {
 // The album's photo service up to the page number, which the picture
 // operation appends.
 QString PhotoServiceKey(const QString& uid, const QString& albumId, const QString& type) {
-    return SiteHosts::https(HostRole::WeiboPhotoHost) +
+    return Https(WeiboHosts::photoHost()) +
            QString::asprintf(
                "photos/get_all?uid=%ls&album_id=%ls&count=32&type=%ls&page=", qUtf16Printable(uid),
                qUtf16Printable(QueryValue(albumId)), qUtf16Printable(QueryValue(type.trimmed())));
@@ -73,10 +74,9 @@ void WeiboListAlbums(ListContext& ctx, const QString& address) {
     // The profile service wants the login cookie; the site's own pages send
     // it under the lower-case name.
     CUrlRequest request = PageRequest(GzipHeader() + QStringLiteral("\r\ncookie: ") +
-                                      GetCookies(SiteHosts::https(HostRole::WeiboHost)));
-    request.url =
-        SiteHosts::https(HostRole::WeiboHost, QStringLiteral("/ajax/profile/info?custom=")) +
-        QueryValue(profile);
+                                      GetCookies(Https(WeiboHosts::weiboHost())));
+    request.url = Https(WeiboHosts::weiboHost(), QStringLiteral("/ajax/profile/info?custom=")) +
+                  QueryValue(profile);
     CUrlResponse response;
     QString text = FetchText(response, request, kTextInflate | kTextUtf8);
     if (text.isEmpty())
@@ -90,9 +90,8 @@ void WeiboListAlbums(ListContext& ctx, const QString& address) {
     ctx.session().setOwnerFolder(OwnerFolder(text, uid));
 
     // Every album of the profile in one reply.
-    request.url =
-        SiteHosts::https(HostRole::WeiboPhotoHost, QStringLiteral("/albums/get_all?uid=")) + uid +
-        QStringLiteral("&count=65535");
+    request.url = Https(WeiboHosts::photoHost(), QStringLiteral("/albums/get_all?uid=")) + uid +
+                  QStringLiteral("&count=65535");
     text = FetchText(response, request, kTextInflate | kTextUtf8);
     QStringList parts;
     if (text.isEmpty() || SplitBy(text, QStringLiteral("\"album_id\":\""), parts) == 0)

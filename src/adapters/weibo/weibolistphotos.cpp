@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
 #include "adapters/weibo/weiboadapters.h"
+#include "adapters/weibo/weibohosts.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
 #include "net/pacer.h"
@@ -68,7 +69,7 @@ void WeiboListPhotos(PictureContext& ctx, int albumIndex) {
         return;
     const QString uid = ctx.session().siteValues().value(kWeiboUidKey);
     CUrlRequest request = PageRequest(GzipHeader() + QStringLiteral("\r\nReferer: ") +
-                                      SiteHosts::https(HostRole::WeiboPhotoHost) + uid +
+                                      Https(WeiboHosts::photoHost()) + uid +
                                       QStringLiteral("/talbum/index?from=profile_wb"));
     request.attempts = 3;
     request.pauseSeconds = 4;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/common/adapterkit.h"
 #include "adapters/common/dispatchkit.h"
 #include "adapters/wsxc/wsxcadapters.h"
+#include "adapters/wsxc/wsxchosts.h"
 #include "core/catalogue.h"
 #include "core/seams/browserbridge.h"
 #include "core/sitetable.h"
@@ -8,6 +10,8 @@
 
 // 微商相册: a shop's posts, read once the shop page ran its script in the
 // browser.
+#include <QtGlobal>
+
 namespace phodex {
 
 namespace {
@@ -46,6 +50,14 @@ SiteFamily WsxcFamily() {
         .dispatches = {{.listType = Category::Wsxc, .run = DispatchWsxc}},
         .lists = {{"WsxcListAlbums", WsxcListAlbums}},
         .pictures = {{"WsxcListPhotos", WsxcListPhotos}},
+        .hostNames = {WsxcHosts::wsxcHost()},
+        .markers = {{.category = Category::Wsxc, .text = WsxcHosts::wsxcMarker(), .rank = 240}},
+        .loginItems = {{.commandId = 32790,
+                        .caption = QT_TRANSLATE_NOOP("phodex::LoginItems", "微商相册"),
+                        .window = LoginWindow::Browser,
+                        .menuPosition = 40,
+                        .firstPage =
+                            [](const LoginRequest& request) { return request.typedAddress; }}},
     };
 }
 

@@ -2,6 +2,7 @@
 #include "adapters/common/adapterkit.h"
 #include "adapters/common/browsercookies.h"
 #include "adapters/yupoo/yupooadapters.h"
+#include "adapters/yupoo/yupoohosts.h"
 #include "adapters/yupoo/yupookit.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
@@ -28,8 +29,8 @@ constexpr LoginMessage kRefusedOriginals{
                                        "登录)，或用 --cookies FILE 导入浏览器导出的cookies.txt")};
 const AlbumDescriptionMarkers kDescription{QStringLiteral("adescription\">"), QStringLiteral("</")};
 
-QString PlainScheme(HostRole role) {
-    return QStringLiteral("http://") + SiteHosts::get(role);
+QString PlainScheme(const QString& host) {
+    return QStringLiteral("http://") + host;
 }
 
 // The classic pages answer slowly and now and then with nothing.
@@ -77,7 +78,7 @@ void ListOneAlbum(ListContext& ctx, const QString& address, CUrlRequest& request
     ctx.addAlbum(album);
 }
 
-AlbumInfo ListedAlbum(QString part, HostRole keyHost) {
+AlbumInfo ListedAlbum(QString part, const QString& keyHost) {
     AlbumInfo album;
     album.key = GetBetween(part, QStringLiteral("href=\""), QStringLiteral("\""), kConsume);
     album.cover = GetBetween(part, QStringLiteral("src_data=\""), QStringLiteral("\""), kConsume);
@@ -101,9 +102,9 @@ AlbumInfo ListedAlbum(QString part, HostRole keyHost) {
 }
 
 void ListAlbumPages(ListContext& ctx, const QString& address, CUrlRequest& request) {
-    const HostRole keyHost = address.startsWith(PlainScheme(HostRole::YupooVideoHost))
-                                 ? HostRole::YupooVideoHost
-                                 : HostRole::YupooHost;
+    const QString keyHost = address.startsWith(PlainScheme(YupooHosts::videoHost()))
+                                ? YupooHosts::videoHost()
+                                : YupooHosts::yupooHost();
     CUrlResponse response;
     PageWalk walk;
     for (int page = 1; walk.nextPage(); ++page) {
@@ -170,7 +171,7 @@ void YupooClassicListAlbums(ListContext& ctx, const QString& address) {
         ListAlbumPages(ctx, address, request);
         return;
     }
-    request.headers = QStringLiteral("Referer: ") + PlainScheme(HostRole::YupooHost) +
+    request.headers = QStringLiteral("Referer: ") + PlainScheme(YupooHosts::yupooHost()) +
                       QStringLiteral("\r\n") + GzipHeader();
     request.headers = BrowserCookiesFor(ctx, address).appendTo(request.headers);
     ListOneAlbum(ctx, address, request);
@@ -181,7 +182,7 @@ void YupooClassicListPhotos(PictureContext& ctx, int albumIndex) {
     if (album.key.isEmpty())
         return;
     const bool large = ctx.profile().HasOption(kOptionYupooLarge);
-    const QString separator = album.key.startsWith(PlainScheme(HostRole::YupooVideoHost))
+    const QString separator = album.key.startsWith(PlainScheme(YupooHosts::videoHost()))
                                   ? QStringLiteral("<td class=\"Photo")
                                   : QStringLiteral("<td class=\"photo");
     const QString intake = QStringLiteral("Referer: ") + album.key;

@@ -2,6 +2,7 @@
 #include "adapters/common/adapterkit.h"
 #include "adapters/common/browsercookies.h"
 #include "adapters/yupoo/yupooadapters.h"
+#include "adapters/yupoo/yupoohosts.h"
 #include "adapters/yupoo/yupookit.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
@@ -30,7 +31,7 @@ bool IsLastPage(const QString& text) {
 // live on the album host, "/albums/..." ones under the owner's home.
 QString GalleryAlbumKey(QString key, const QString& base) {
     if (key.startsWith(QStringLiteral("/p"))) {
-        key = QStringLiteral("http://") + SiteHosts::get(HostRole::YupooAlbumHost) + key;
+        key = QStringLiteral("http://") + YupooHosts::albumHost() + key;
     } else if (key.startsWith(QStringLiteral("/album"))) {
         key = base + key;
         key.replace(QStringLiteral("//album"), QStringLiteral("/album"));

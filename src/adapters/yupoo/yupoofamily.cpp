@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/common/adapterkit.h"
 #include "adapters/common/dispatchkit.h"
 #include "adapters/yupoo/yupooadapters.h"
+#include "adapters/yupoo/yupoohosts.h"
 #include "core/addressclass.h"
 #include "core/catalogue.h"
 #include "core/sitetable.h"
@@ -16,9 +18,9 @@ namespace {
 using namespace dispatch;
 
 constexpr char kYupooEmpty[] = QT_TRANSLATE_NOOP(
-    "phodex::Sites",
-    "没有获取到相册，如果你输入的网址正确，可能是因为被杀毒软件阻止了\r\n\r\n请按以下"
-    "步骤操作\r\n\r\n1、将下载器添加到杀毒软件信任列表里\r\n2、重新打开下载器");
+    "phodex::Sites", "没有获取到相册，如果你输入的网址正确，可能是因为被杀毒软件阻止了\r\n\r\n请"
+                     "按以下"
+                     "步骤操作\r\n\r\n1、将下载器添加到杀毒软件信任列表里\r\n2、重新打开下载器");
 
 // The user name in front of the site's host, "" when the address is on one of
 // the site's own hosts: the main host, or the video-album host, whose album
@@ -27,9 +29,9 @@ QString YupooSubdomainUser(const QString& address) {
     QString host = address;
     CutAfter(host, QStringLiteral("://"));
     CutAt(host, QStringLiteral("/"));
-    const QString domain = QLatin1Char('.') + SiteHosts::get(HostRole::YupooMarker);
-    if (host == SiteHosts::get(HostRole::YupooHost) ||
-        host == SiteHosts::get(HostRole::YupooVideoHost) || !host.endsWith(domain))
+    const QString domain = QLatin1Char('.') + YupooHosts::yupooMarker();
+    if (host == YupooHosts::yupooHost() || host == YupooHosts::videoHost() ||
+        !host.endsWith(domain))
         return {};
     return host.left(host.size() - domain.size());
 }
@@ -52,8 +54,7 @@ void DispatchYupooClassic(ListContext& ctx, QString address) {
     address.replace(QStringLiteral("/collections"), QStringLiteral("/albums"));
     const QString user = YupooSubdomainUser(address);
     if (!user.isEmpty()) {
-        address = QStringLiteral("http://%1/photos/%2/albums/")
-                      .arg(SiteHosts::get(HostRole::YupooHost), user);
+        address = QStringLiteral("http://%1/photos/%2/albums/").arg(YupooHosts::yupooHost(), user);
     } else {
         CutAt(address, QStringLiteral("page"));
     }
@@ -63,7 +64,7 @@ void DispatchYupooClassic(ListContext& ctx, QString address) {
 
 void DispatchYupoo(ListContext& ctx, QString address) {
     address.replace(QStringLiteral("https://"), QStringLiteral("http://"));
-    if (address.contains(SiteHosts::get(HostRole::YupooCurrentMarker)))
+    if (address.contains(YupooHosts::currentMarker()))
         DispatchYupooCurrent(ctx, address);
     else
         DispatchYupooClassic(ctx, address);
@@ -98,6 +99,19 @@ SiteFamily YupooFamily() {
                   {"YupooClassicListAlbums", YupooClassicListAlbums}},
         .pictures = {{"YupooListPhotos", YupooListPhotos},
                      {"YupooClassicListPhotos", YupooClassicListPhotos}},
+        .hostNames = {YupooHosts::yupooHost(), YupooHosts::videoHost(), YupooHosts::albumHost()},
+        .markers = {{.category = Category::Yupoo, .text = YupooHosts::yupooMarker(), .rank = 80}},
+        .loginItems = {{.commandId = 32792,
+                        .caption =
+                            QT_TRANSLATE_NOOP("phodex::LoginItems",
+                                              "又拍（下载器没弹窗提示你登录，就不要在这里登录）"),
+                        .window = LoginWindow::Browser,
+                        .menuPosition = 60,
+                        .firstPage =
+                            [](const LoginRequest& request) {
+                                return request.typedOr(Https(YupooHosts::yupooHost(),
+                                                             QStringLiteral("/account/login/")));
+                            }}},
     };
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/douban/doubanadapters.h"
-#include "core/sitehosts.h"
+#include "adapters/douban/doubanhosts.h"
 #include "jobs/downloadjob.h"
 #include "sites/clirunner.h"
 #include "sites/portfolio/portfoliosite.h"
@@ -10,8 +10,8 @@
 namespace phodex::test {
 namespace {
 
-const std::string kDoubanHost = SiteHosts::get(HostRole::DoubanHost).toStdString();
-const std::string kMovieHost = SiteHosts::get(HostRole::DoubanMovieHost).toStdString();
+const std::string kDoubanHost = DoubanHosts::doubanHost().toStdString();
+const std::string kMovieHost = DoubanHosts::movieHost().toStdString();
 const std::string kAlbumPath = "/photos/album/1734567/";
 const QString kAlbum = u"https://www.douban.com/photos/album/1734567/"_s;
 const QString kStills = u"https://movie.douban.com/subject/1292052/photos/"_s;

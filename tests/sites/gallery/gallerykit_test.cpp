@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Where the gallery pages' paths and addresses lead.
+#include "adapters/gallery/galleryhosts.h"
 #include "adapters/gallery/gallerykit.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ TEST(GalleryKit, PathsStayOnTheHostAndAddressesAreKept) {
     };
     for (const Case& c : cases) {
         const QString path = QString::fromUtf16(c.path);
-        EXPECT_EQ(OnHost(HostRole::PchomePhotoHost, path), QString::fromUtf16(c.address))
+        EXPECT_EQ(OnHost(GalleryHosts::pchomePhotoHost(), path), QString::fromUtf16(c.address))
             << qPrintable(path);
     }
 }

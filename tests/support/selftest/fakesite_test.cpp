@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "core/installedsites.h"
 #include "support/fakesite.h"
 #include "support/gzip.h"
 #include "support/testtls.h"
@@ -135,6 +136,14 @@ TEST(TestTls, CertificateCoversTheSiteDomainsOneLabelDeep) {
         EXPECT_TRUE(testCertificateCovers(QString::fromLatin1(host))) << host;
     for (const char* host : {"example.org", "a.b.c.qq.com", "qq.com.evil.net"})
         EXPECT_FALSE(testCertificateCovers(QString::fromLatin1(host))) << host;
+}
+
+// Every host a site family sends requests to can be served by the fake sites.
+TEST(TestTls, CertificateCoversEveryHostTheFamiliesDeclare) {
+    const QStringList names = InstalledHostNames();
+    EXPECT_FALSE(names.isEmpty());
+    for (const QString& name : names)
+        EXPECT_TRUE(testCertificateCovers(name)) << qPrintable(name);
 }
 
 TEST_F(FakeSiteTest, RequestsAreRecordedAndTheLastRouteWins) {

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/common/adapterkit.h"
+#include "adapters/huaban/huabanhosts.h"
+#include "adapters/portfolio/portfoliohosts.h"
+#include "adapters/qzone/qzonehosts.h"
+#include "adapters/weibo/weibohosts.h"
 #include "core/catalogue.h"
-#include "core/sitehosts.h"
+#include "core/installedsites.h"
 
 #include <gtest/gtest.h>
 
@@ -27,19 +32,26 @@ TEST(Catalogue, OneDistinctCaptionPerCategory) {
 // them, so a mistyped or duplicated row would silently send a site elsewhere.
 TEST(SiteHosts, TextsAreLowerCaseAndDistinct) {
     // A domain may be both a marker and a host name (a site whose login page
-    // sits on its bare domain); within one kind, two roles never share a text.
+    // sits on its bare domain); within one kind, two entries never share a text.
     std::set<std::pair<int, QString>> seen;
-    for (const SiteHostEntry& entry : SiteHosts::entries()) {
-        const QString text = SiteHosts::get(entry.role);
+    auto check = [&seen](int kind, const QString& text) {
         EXPECT_FALSE(text.isEmpty());
         EXPECT_EQ(text, text.toLower()) << text.toStdString();
-        EXPECT_TRUE(seen.insert({static_cast<int>(entry.kind), text}).second)
-            << "twice: " << text.toStdString();
+        EXPECT_TRUE(seen.insert({kind, text}).second) << "twice: " << text.toStdString();
+    };
+    for (const SiteFamily& family : InstalledSiteFamilies()) {
+        for (const AddressMarker& marker : family.markers)
+            check(0, marker.text);
+        for (const SubTypeMarker& marker : family.subTypeMarkers)
+            check(1, marker.text);
+        for (const QString& name : family.hostNames)
+            check(2, name);
     }
+    EXPECT_FALSE(seen.empty());
 }
 
 TEST(SiteHosts, HostNamesAreTheFullHostEntries) {
-    const QStringList names = SiteHosts::hostNames();
+    const QStringList names = InstalledHostNames();
     EXPECT_TRUE(names.contains(QStringLiteral("t.qq.com")));
     EXPECT_TRUE(names.contains(QStringLiteral("qun.qq.com")));
     for (const QString& name : names) {
@@ -50,25 +62,25 @@ TEST(SiteHosts, HostNamesAreTheFullHostEntries) {
 
 TEST(SiteHosts, SecureAddressesAreBuiltOnTheRoleHost) {
     struct Case {
-        HostRole role;
+        QString host;
         QString path;
         QString address;
     };
     const Case cases[] = {
-        {.role = HostRole::MokoHost,
+        {.host = PortfolioHosts::mokoHost(),
          .path = QStringLiteral("/"),
          .address = QStringLiteral("https://www.moko.cc/")},
-        {.role = HostRole::WeiboHost,
+        {.host = WeiboHosts::weiboHost(),
          .path = QStringLiteral("/login.php"),
          .address = QStringLiteral("https://weibo.com/login.php")},
-        {.role = HostRole::TencentWeiboApiHost,
+        {.host = QzoneHosts::tencentWeiboApiHost(),
          .path = QString(),
          .address = QStringLiteral("https://api.t.qq.com")},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SiteHosts::https(c.role, c.path), c.address) << c.address.toStdString();
-    EXPECT_EQ(SiteHosts::https(HostRole::HuabanHost),
-              QStringLiteral("https://") + SiteHosts::get(HostRole::HuabanHost) + u'/');
+        EXPECT_EQ(Https(c.host, c.path), c.address) << c.address.toStdString();
+    EXPECT_EQ(Https(HuabanHosts::huabanHost()),
+              QStringLiteral("https://") + HuabanHosts::huabanHost() + u'/');
 }
 
 } // namespace
