@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/sitecategory.h"
 #include "core/siteops.h"
 #include "core/subtype.h"
 #include "settings/category.h"
@@ -61,6 +62,9 @@ struct SiteFamily {
     std::vector<SiteDispatch> dispatches;
     std::vector<std::pair<ListOp, ListOperation>> lists;
     std::vector<std::pair<PictureOp, PictureOperation>> pictures;
+    // The categories this family owns; a category shared by two families is
+    // declared by one of them.
+    std::vector<CategoryInfo> categories;
 };
 
 // The categories with their operations. The program builds one at start-up

@@ -3,6 +3,8 @@
 #include "core/catalogue.h"
 #include "core/sitetable.h"
 
+#include <QCoreApplication>
+
 namespace phodex {
 
 SiteFamily AlbumsFamily() {
@@ -44,6 +46,10 @@ SiteFamily AlbumsFamily() {
         .pictures = {{"BaiduListPhotos", BaiduListPhotos},
                      {"NeteaseListPhotos", NeteaseListPhotos},
                      {"NeteasePpListPhotos", NeteasePpListPhotos}},
+        .categories = {{.category = Category::Baidu,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "百度相册/贴吧")},
+                       {.category = Category::Netease,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "网易相册")}},
     };
 }
 

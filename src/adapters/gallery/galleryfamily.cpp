@@ -3,6 +3,8 @@
 #include "core/catalogue.h"
 #include "core/sitetable.h"
 
+#include <QCoreApplication>
+
 namespace phodex {
 
 namespace {
@@ -91,6 +93,18 @@ SiteFamily GalleryFamily() {
                      {"SinaPhotoListPhotos", SinaPhotoListPhotos},
                      {"SinaBlogListPhotos", SinaBlogListPhotos},
                      {"PocoListPhotos", PocoListPhotos}},
+        .categories = {{.category = Category::Sina,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "新浪相册/新浪微博")},
+                       {.category = Category::Poco,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "POCO")},
+                       {.category = Category::Home51,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "51相册"),
+                        .firstRun = [](NamingProfile& profile,
+                                       DownloadParams&) { profile.nameBase = NameBase::Number; }},
+                       {.category = Category::Zol,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "中关村在线(ZOL)")},
+                       {.category = Category::PchomeDouban,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "PChome/豆瓣")}},
     };
 }
 

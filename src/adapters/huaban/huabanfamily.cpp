@@ -42,6 +42,11 @@ SiteFamily HuabanFamily() {
         .dispatches = {{.listType = Category::HuabanDuitang, .run = DispatchHuaban}},
         .lists = {{"HuabanListBoards", HuabanListBoards}},
         .pictures = {{"HuabanListPhotos", HuabanListPhotos}},
+        .categories = {{.category = Category::HuabanDuitang,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "花瓣/堆糖"),
+                        // Both sites refuse many requests at once.
+                        .firstRun = [](NamingProfile&,
+                                       DownloadParams& download) { download.threads = 3; }}},
     };
 }
 

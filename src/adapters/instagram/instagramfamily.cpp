@@ -5,6 +5,8 @@
 #include "core/sitetable.h"
 #include "text/markers.h"
 
+#include <QCoreApplication>
+
 // Instagram: a whole profile as one album.
 namespace phodex {
 
@@ -40,6 +42,8 @@ SiteFamily InstagramFamily() {
         .dispatches = {{.listType = Category::Instagram, .run = DispatchInstagram}},
         .lists = {{"InstagramListAlbums", InstagramListAlbums}},
         .pictures = {{"InstagramListPhotos", InstagramListPhotos}},
+        .categories = {{.category = Category::Instagram,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "Instagram")}},
     };
 }
 

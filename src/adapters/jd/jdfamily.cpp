@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/dispatchkit.h"
+#include "adapters/common/productcategory.h"
 #include "adapters/jd/jdadapters.h"
 #include "core/catalogue.h"
 #include "core/sitetable.h"
@@ -43,6 +44,10 @@ SiteFamily JdFamily() {
         .dispatches = {{.listType = Category::Jd, .run = DispatchJd}},
         .lists = {{"JdListProducts", JdListProducts}},
         .pictures = {{"JdListPhotos", JdListPhotos}},
+        .categories = {{.category = Category::Jd,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "京东/ZOL产品"),
+                        .ownOptions = kProductOptions,
+                        .firstRun = FixOrderFirstRun}},
     };
 }
 

@@ -3,6 +3,8 @@
 #include "core/catalogue.h"
 #include "core/sitetable.h"
 
+#include <QCoreApplication>
+
 namespace phodex {
 
 SiteFamily QzoneFamily() {
@@ -42,6 +44,14 @@ SiteFamily QzoneFamily() {
                      {"QzoneListPhotosV2", QzoneListPhotosV2},
                      {"QqGroupListPhotos", QqGroupListPhotos},
                      {"TencentWeiboListPhotos", TencentWeiboListPhotos}},
+        .categories = {{.category = Category::Qq,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "QQ空间/QQ群/腾讯微博"),
+                        .subTypeBox = {{QT_TRANSLATE_NOOP("phodex::Catalogue", "QQ空间相册"),
+                                        QqSubType::QzoneAlbums},
+                                       {QT_TRANSLATE_NOOP("phodex::Catalogue", "QQ群相册"),
+                                        QqSubType::QqGroupAlbums},
+                                       {QT_TRANSLATE_NOOP("phodex::Catalogue", "腾讯微博相册"),
+                                        QqSubType::TencentWeiboAlbums}}}},
     };
 }
 

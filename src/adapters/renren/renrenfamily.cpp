@@ -117,6 +117,8 @@ SiteFamily RenrenFamily() {
                      {"RenrenListPhotos2", RenrenListPhotos2},
                      {"RenrenListPhotos3", RenrenListPhotos3},
                      {"RenrenZhanListPhotos", RenrenZhanListPhotos}},
+        .categories = {{.category = Category::Renren,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "人人网")}},
     };
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/dispatchkit.h"
+#include "adapters/common/productcategory.h"
 #include "adapters/stores/storeadapters.h"
 #include "core/catalogue.h"
 #include "core/sitetable.h"
@@ -139,6 +140,11 @@ SiteFamily StoresFamily() {
                      {"AlibabaListPhotos", AlibabaListPhotos},
                      {"AliExpressListPhotos", AliExpressListPhotos},
                      {"AliExpressListImagePaths", AliExpressListImagePaths}},
+        .categories = {{.category = Category::Shops,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue",
+                                                     "淘宝/天猫/1688/阿里巴巴/速卖通"),
+                        .ownOptions = kProductOptions,
+                        .firstRun = FixOrderFirstRun}},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "adapters/common/browsercookies.h"
 #include "adapters/yupoo/yupooadapters.h"
 #include "adapters/yupoo/yupookit.h"
+#include "adapters/yupoo/yupoooption.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
 #include "core/seams/userprompt.h"
