@@ -56,7 +56,7 @@ bool readGlobals(const CommandLine& line, CliContext& context, QString& error) {
         return false;
     context.args = line.args;
     context.options = line.options;
-    const int lastSubType = static_cast<int>(qqSubTypeEntries().size()) - 1;
+    const int lastSubType = largestSubTypeBox() - 1;
     int site = 0;
     if (!readNumber(line.options, "site", 0, kCategoryCount - 1, 0, site, error))
         return false;

@@ -1,60 +1,52 @@
 // SPDX-License-Identifier: MIT
 #include "core/catalogue.h"
 
+#include "core/installedsites.h"
+
 #include <QCoreApplication>
 
-#include <array>
+#include <algorithm>
 
 namespace phodex {
 namespace {
 
-// Our names of the categories; the language in use is applied when they are shown.
-constexpr std::array<const char*, kCategoryCount> kCaptions = {
-    QT_TRANSLATE_NOOP("phodex::Catalogue", "QQ空间/QQ群/腾讯微博"),
-    QT_TRANSLATE_NOOP("phodex::Catalogue", "百度相册/贴吧"),
-    QT_TRANSLATE_NOOP("phodex::Catalogue", "网易相册"),
-    QT_TRANSLATE_NOOP("phodex::Catalogue", "人人网"),
-    QT_TRANSLATE_NOOP("phodex::Catalogue", "新浪相册/新浪微博"),
-    QT_TRANSLATE_NOOP("phodex::Catalogue", "Instagram"),
-    QT_TRANSLATE_NOOP("phodex::Catalogue", "POCO"),
-    QT_TRANSLATE_NOOP("phodex::Catalogue", "又拍"),
-    QT_TRANSLATE_NOOP("phodex::Catalogue", "51相册"),
-    QT_TRANSLATE_NOOP("phodex::Catalogue", "中关村在线(ZOL)"),
-    QT_TRANSLATE_NOOP("phodex::Catalogue", "PChome/豆瓣"),
-    QT_TRANSLATE_NOOP("phodex::Catalogue", "淘宝/天猫/1688/阿里巴巴/速卖通"),
-    QT_TRANSLATE_NOOP("phodex::Catalogue", "美空"),
-    QT_TRANSLATE_NOOP("phodex::Catalogue", "宝宝树"),
-    QT_TRANSLATE_NOOP("phodex::Catalogue", "太平洋电脑网"),
-    QT_TRANSLATE_NOOP("phodex::Catalogue", "虎扑"),
-    QT_TRANSLATE_NOOP("phodex::Catalogue", "京东/ZOL产品"),
-    QT_TRANSLATE_NOOP("phodex::Catalogue", "微商相册"),
-    QT_TRANSLATE_NOOP("phodex::Catalogue", "花瓣/堆糖"),
-    QT_TRANSLATE_NOOP("phodex::Catalogue", "LOFTER"),
-    QT_TRANSLATE_NOOP("phodex::Catalogue", "Topit"),
-};
+QString Translated(const char* text) {
+    return QCoreApplication::translate("phodex::Catalogue", text);
+}
 
 } // namespace
 
 QString categoryCaption(Category category) {
-    if (!isCatalogued(category)) {
-        return {};
-    }
-    return QCoreApplication::translate(
-        "phodex::Catalogue", kCaptions[static_cast<std::size_t>(categoryIndex(category))]);
+    const CategoryInfo* info = isCatalogued(category) ? InstalledCategory(category) : nullptr;
+    return info && info->caption ? Translated(info->caption) : QString();
 }
 
 QStringList categoryCaptions() {
     QStringList captions;
-    for (const char* caption : kCaptions) {
-        captions << QCoreApplication::translate("phodex::Catalogue", caption);
-    }
+    for (int i = 0; i < kCategoryCount; ++i)
+        captions << categoryCaption(categoryAt(i));
     return captions;
 }
 
-QStringList qqSubTypeEntries() {
-    return {QCoreApplication::translate("phodex::Catalogue", "QQ空间相册"),
-            QCoreApplication::translate("phodex::Catalogue", "QQ群相册"),
-            QCoreApplication::translate("phodex::Catalogue", "腾讯微博相册")};
+std::vector<SubTypeEntry> subTypeBox(Category category) {
+    const CategoryInfo* info = InstalledCategory(category);
+    return info ? info->subTypeBox : std::vector<SubTypeEntry>{};
+}
+
+QStringList subTypeEntries(Category category) {
+    QStringList entries;
+    for (const SubTypeEntry& entry : subTypeBox(category))
+        entries << Translated(entry.caption);
+    return entries;
+}
+
+int largestSubTypeBox() {
+    std::size_t largest = 0;
+    for (const SiteFamily& family : InstalledSiteFamilies()) {
+        for (const CategoryInfo& info : family.categories)
+            largest = std::max(largest, info.subTypeBox.size());
+    }
+    return static_cast<int>(largest);
 }
 
 } // namespace phodex

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/sitecategory.h"
 #include "core/subtype.h"
 #include "settings/category.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 // The captions of the site categories and the variants inside them (SubType).
 namespace phodex {
@@ -59,10 +62,15 @@ constexpr int qqSubTypeEntry(QqSubType subType) {
 }
 
 // The caption of the category box; empty for one outside the catalogue.
+// Captions and sub-type boxes are what the installed site families declare.
 QString categoryCaption(Category category);
 // All captions in index order, as the category box lists them.
 QStringList categoryCaptions();
-// The entries of the QQ sub-type box, in the order of their SubType values.
-QStringList qqSubTypeEntries();
+// The sub-type box of a category, in box order; empty when it has none.
+std::vector<SubTypeEntry> subTypeBox(Category category);
+// Its entries' captions in the language in use.
+QStringList subTypeEntries(Category category);
+// The entry count of the longest sub-type box of any category.
+int largestSubTypeBox();
 
 } // namespace phodex

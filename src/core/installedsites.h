@@ -12,10 +12,13 @@
 namespace phodex {
 
 // Replaces what was installed; called once at start-up, before other threads run.
+// It also hands the categories' first-run settings to the settings layer.
 void InstallSiteFamilies(std::vector<SiteFamily> families);
 // Empty until installed.
 const std::vector<SiteFamily>& InstalledSiteFamilies();
 // The host names of all installed families: what the test certificate names.
 QStringList InstalledHostNames();
+// What the owning family declares of the category; nullptr when none does.
+const CategoryInfo* InstalledCategory(Category category);
 
 } // namespace phodex

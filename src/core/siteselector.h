@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/sitecategory.h"
 #include "core/subtype.h"
 #include "settings/category.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 // The state behind the category box and the QQ sub-type box, and the rules
 // that keep them in step with the address the user types. The window forwards
@@ -25,8 +28,8 @@ public:
     void ClassifyAddress(const QString& address);
 
     // Takes the category box selection as the current ListType and arranges
-    // the sub-type box: shown, refilled and on its first entry for the QQ category,
-    // hidden otherwise.
+    // the sub-type box: shown, refilled and on its first entry for a category
+    // with a sub-type box, hidden otherwise.
     void OnListTypeChanged();
 
     // The user picked a category (Category::None for an empty box) or a
@@ -35,9 +38,13 @@ public:
     void selectSubType(int index);
 
     Category listType() const { return m_listType; }
-    // What the job takes as SubType: the sub-type box's entry for the QQ category
-    // (the box is shown exactly then), kNoSubType for every other category.
+    // What the job takes as SubType: the sub-type box's entry while the box
+    // is shown, kNoSubType for a category without one.
     SubType subType() const;
+
+    // The variant the sub-type box's selection names, shown or not: the box
+    // keeps the entries of the last category that had it.
+    SubType boxChoice() const;
 
     bool subTypeBoxVisible() const { return m_subTypeVisible; }
     // The entries of the sub-type box and its selection (-1 when empty).
@@ -48,6 +55,7 @@ private:
     Category m_categorySelection = Category::Qq;
     Category m_listType = Category::Qq;
     bool m_subTypeVisible = false;
+    std::vector<SubTypeEntry> m_subTypeBox; // of the last category that had a box
     QStringList m_subTypeEntries;
     int m_subTypeSelection = -1;
 };

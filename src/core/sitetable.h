@@ -3,6 +3,7 @@
 
 #include "core/addressmarker.h"
 #include "core/loginitem.h"
+#include "core/sitecategory.h"
 #include "core/siteops.h"
 #include "core/subtype.h"
 #include "settings/category.h"
@@ -70,6 +71,9 @@ struct SiteFamily {
     std::vector<SubTypeMarker> subTypeMarkers;
     std::vector<LoginItem> loginItems; // the login menu items that serve its sites
     std::vector<PlaceholderRule> placeholders;
+    // The categories this family owns; a category shared by two families is
+    // declared by one of them.
+    std::vector<CategoryInfo> categories;
 };
 
 // The categories with their operations. The program builds one at start-up

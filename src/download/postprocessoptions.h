@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/sitecategory.h"
 #include "settings/category.h"
 
 #include <QString>
@@ -11,13 +12,9 @@
 // The per-category download options as the options menu offers them.
 namespace phodex {
 
-struct OptionItem {
-    std::uint16_t flag;  // the optionFlags bit
-    int menuId;          // the menu command that flips it
-    const char* caption; // the Chinese caption; OptionCaption speaks the language in use
-};
-
-// In the order the options menu lists them.
+// The common items and those the installed categories bring, in the order
+// the command line lists them. Read after the site families are installed;
+// the items stay where they are for the program's life.
 std::span<const OptionItem> OptionItems();
 QString OptionCaption(const OptionItem& item);
 
@@ -25,8 +22,8 @@ QString OptionCaption(const OptionItem& item);
 // options clears the other; every other option just flips.
 std::uint16_t ToggleOption(std::uint16_t flags, std::uint16_t flag);
 
-// Whether the option can be switched for the category: the shop options only
-// for the shop categories, the Yupoo size only for Yupoo.
+// Whether the option can be switched for the category: an option some
+// category declares as its own only there, every other option everywhere.
 bool IsOptionOffered(std::uint16_t flag, Category listType);
 
 } // namespace phodex

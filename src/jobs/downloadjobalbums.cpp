@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "core/installedsites.h"
 #include "core/seams/jobobserver.h"
 #include "core/seams/userprompt.h"
 #include "download/manager.h"
@@ -128,10 +129,10 @@ void DownloadJob::downloadAlbum(DownloadJobContext& ctx, bool afterStop,
     // would make the skip rule pass over them next time.
     if (s.downState.load() != kDownStopRequested && outcome.writeFailure.isEmpty())
         WriteAlbumMarker(list.folder, list.urls.first());
-    // The 微商相册 posts also hold videos, which the fix names by their content.
-    if (ctx.profile().HasOption(kOptionFixFormat))
-        FixPictureFormats(list,
-                          ctx.listType() == Category::Wsxc ? QStringLiteral(".mp4") : QString());
+    if (ctx.profile().HasOption(kOptionFixFormat)) {
+        const CategoryInfo* category = InstalledCategory(ctx.listType());
+        FixPictureFormats(list, category ? category->unknownFormatSuffix : QString());
+    }
     if (ctx.profile().HasOption(kOptionFixOrder))
         FixPictureOrder(list, pacer().nowMs() / 1000);
 }

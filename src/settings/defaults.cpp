@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "settings/defaults.h"
 
+#include <atomic>
+
 namespace phodex {
+namespace {
+
+std::atomic<void (*)(SettingsRecord&)> g_siteFirstRun{nullptr};
+
+} // namespace
 
 void RepairDownloadParams(SettingsRecord& record) {
     for (DownloadParams& d : record.download) {
@@ -15,15 +22,12 @@ void RepairDownloadParams(SettingsRecord& record) {
 void ApplyFirstRunDefaults(SettingsRecord& record) {
     for (NamingProfile& p : record.profiles)
         p.optionFlags = kOptionOpenFolder;
-    record.profileFor(Category::Yupoo).optionFlags =
-        kOptionOpenFolder | kOptionYupooLarge | kOptionFixOrder;
-    record.profileFor(Category::Shops).optionFlags = kOptionOpenFolder | kOptionFixOrder;
-    record.profileFor(Category::Jd).optionFlags = kOptionOpenFolder | kOptionFixOrder;
-    record.profileFor(Category::Wsxc).optionFlags = kOptionOpenFolder | kOptionFixFormat;
-    // Each picture name starts with its number in the album, as in "12) ".
-    record.profileFor(Category::Wsxc).filePrefix = QStringLiteral("?2) ");
-    record.profileFor(Category::Home51).nameBase = NameBase::Number;
-    record.downloadFor(Category::HuabanDuitang).threads = 3;
+    if (auto* apply = g_siteFirstRun.load())
+        apply(record);
+}
+
+void SetSiteFirstRunDefaults(void (*apply)(SettingsRecord& record)) {
+    g_siteFirstRun.store(apply);
 }
 
 } // namespace phodex

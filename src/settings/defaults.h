@@ -10,7 +10,11 @@ namespace phodex {
 void RepairDownloadParams(SettingsRecord& record);
 
 // The settings a first run starts with: open the save folder after every
-// download, per-site option sets, Huaban/Duitang with fewer threads.
+// download, then what the sites' own categories add (SetSiteFirstRunDefaults).
 void ApplyFirstRunDefaults(SettingsRecord& record);
+
+// The sites' first-run settings, which the settings layer cannot know itself;
+// the installed site families hand theirs down at start-up.
+void SetSiteFirstRunDefaults(void (*apply)(SettingsRecord& record));
 
 } // namespace phodex

@@ -47,7 +47,7 @@ constexpr std::uint16_t kOptionListOnly = 0x0008;         // "只生成迅雷下
 constexpr std::uint16_t kOptionOpenFolder = 0x0010;       // "下载完成后打开保存路径"
 constexpr std::uint16_t kOptionMainPicturesOnly = 0x0020; // "只下载宝贝(商品)主图"
 constexpr std::uint16_t kOptionSkipPrevious = 0x0040;     // "不下载以前下载过的图片"
-constexpr std::uint16_t kOptionYupooLarge = 0x0080;       // "又拍相册下载大图（...）"
+// 0x0080 is a site's own option, declared with its category.
 constexpr std::uint16_t kOptionDescriptionPicturesOnly = 0x0100; // "只下载宝贝(商品)描述里的图片"
 
 // What a picture file is named after. Stored as one byte; a damaged record

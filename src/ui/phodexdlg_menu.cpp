@@ -21,13 +21,25 @@
 #include <QMenuBar>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace phodex {
 
 namespace {
 
-// The option items in the order the menu lists them.
-constexpr int kOptionMenuOrder[] = {32802, 32804, 32799, 32800, 32774, 32812, 32808, 32814, 32776};
+// The common option items in the order the menu lists them; the items a
+// site's category brings follow them.
+constexpr int kOptionMenuOrder[] = {32802, 32804, 32799, 32800, 32774, 32812, 32808, 32814};
+
+std::vector<int> OptionMenuCommands() {
+    std::vector<int> ids(std::begin(kOptionMenuOrder), std::end(kOptionMenuOrder));
+    for (const OptionItem& item : OptionItems()) {
+        if (std::find(ids.begin(), ids.end(), item.menuId) == ids.end())
+            ids.push_back(item.menuId);
+    }
+    return ids;
+}
 
 const OptionItem* OptionByCommand(int id) {
     const auto items = OptionItems();
@@ -85,7 +97,7 @@ void CPhodexDlg::openLogin(int commandId) {
         return;
     LoginRequest request;
     request.typedAddress = m_address->currentText();
-    request.subType = qqSubTypeOfEntry(m_subType->currentIndex());
+    request.subType = m_selector.boxChoice();
     request.productHome = QLatin1String(kProductHome);
     m_logins->open(*item, request, m_modelessLogin);
 }
@@ -97,7 +109,7 @@ void CPhodexDlg::buildSettingsMenu() {
     connect(addCommand(m_settingsMenu, Command::NameSettings, tr("文件名设置")),
             &QAction::triggered, this, &CPhodexDlg::openNameSettings);
     m_settingsMenu->addSeparator();
-    for (int id : kOptionMenuOrder) {
+    for (int id : OptionMenuCommands()) {
         const OptionItem* item = OptionByCommand(id);
         if (!item)
             continue;

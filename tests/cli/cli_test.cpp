@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/sitetable.h"
 #include "core/catalogue.h"
 #include "phodexversion.h"
 #include "settings/record.h"
@@ -322,6 +323,8 @@ TEST_F(AppCommandLine, ABadCommandLineIsOneLineOnStderrAndStatusOne) {
 } // namespace phodex
 
 int main(int argc, char** argv) {
+    // The captions the tests expect are what the program's families declare.
+    phodex::InstallProgramSites();
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

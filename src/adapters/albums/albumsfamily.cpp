@@ -5,6 +5,7 @@
 #include "core/catalogue.h"
 #include "core/sitetable.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 namespace phodex {
@@ -63,6 +64,10 @@ SiteFamily AlbumsFamily() {
                             [](const LoginRequest&) {
                                 return Https(AlbumsHosts::baiduPassportHost());
                             }}},
+        .categories = {{.category = Category::Baidu,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "百度相册/贴吧")},
+                       {.category = Category::Netease,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "网易相册")}},
     };
 }
 

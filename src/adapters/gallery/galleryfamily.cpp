@@ -4,6 +4,8 @@
 #include "core/catalogue.h"
 #include "core/sitetable.h"
 
+#include <QCoreApplication>
+
 namespace phodex {
 
 namespace {
@@ -106,6 +108,18 @@ SiteFamily GalleryFamily() {
                      .text = GalleryHosts::pchomeMarker(),
                      .rank = 100},
                     {.category = Category::Jd, .text = GalleryHosts::zolMarker(), .rank = 220}},
+        .categories = {{.category = Category::Sina,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "新浪相册/新浪微博")},
+                       {.category = Category::Poco,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "POCO")},
+                       {.category = Category::Home51,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "51相册"),
+                        .firstRun = [](NamingProfile& profile,
+                                       DownloadParams&) { profile.nameBase = NameBase::Number; }},
+                       {.category = Category::Zol,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "中关村在线(ZOL)")},
+                       {.category = Category::PchomeDouban,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "PChome/豆瓣")}},
     };
 }
 

@@ -59,6 +59,11 @@ SiteFamily HuabanFamily() {
                             [](const LoginRequest& request) {
                                 return request.typedOr(Https(HuabanHosts::huabanHost()));
                             }}},
+        .categories = {{.category = Category::HuabanDuitang,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "花瓣/堆糖"),
+                        // Both sites refuse many requests at once.
+                        .firstRun = [](NamingProfile&,
+                                       DownloadParams& download) { download.threads = 3; }}},
     };
 }
 

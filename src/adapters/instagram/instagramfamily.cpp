@@ -7,6 +7,8 @@
 #include "core/sitetable.h"
 #include "text/markers.h"
 
+#include <QCoreApplication>
+
 // Instagram: a whole profile as one album.
 #include <QtGlobal>
 
@@ -56,6 +58,8 @@ SiteFamily InstagramFamily() {
                             [](const LoginRequest& request) {
                                 return request.typedOr(Https(InstagramHosts::instagramHost()));
                             }}},
+        .categories = {{.category = Category::Instagram,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "Instagram")}},
     };
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/dispatchkit.h"
+#include "adapters/common/productcategory.h"
 #include "adapters/jd/jdadapters.h"
 #include "adapters/jd/jdhosts.h"
 #include "core/catalogue.h"
@@ -47,6 +48,10 @@ SiteFamily JdFamily() {
         .hostNames = {JdHosts::itemHost()},
         .markers = {{.category = Category::Jd, .text = JdHosts::jdMarker(), .rank = 210},
                     {.category = Category::Jd, .text = JdHosts::jdHkMarker(), .rank = 230}},
+        .categories = {{.category = Category::Jd,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "京东/ZOL产品"),
+                        .ownOptions = kProductOptions,
+                        .firstRun = FixOrderFirstRun}},
     };
 }
 

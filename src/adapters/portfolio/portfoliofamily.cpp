@@ -5,6 +5,7 @@
 #include "core/catalogue.h"
 #include "core/sitetable.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 namespace phodex {
@@ -121,6 +122,18 @@ SiteFamily PortfolioFamily() {
         .placeholders = {{.markers = {PortfolioHosts::topitMarker(),
                                       PortfolioHosts::topitPictureMarker()},
                           .maxBytes = 600}},
+        .categories = {{.category = Category::Moko,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "美空")},
+                       {.category = Category::Babytree,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "宝宝树")},
+                       {.category = Category::Pconline,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "太平洋电脑网")},
+                       {.category = Category::Hupu,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "虎扑")},
+                       {.category = Category::Lofter,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "LOFTER")},
+                       {.category = Category::Topit,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "Topit")}},
     };
 }
 

@@ -8,6 +8,8 @@
 
 #include <QtGlobal>
 
+#include <QCoreApplication>
+
 namespace phodex {
 namespace {
 
@@ -90,6 +92,14 @@ SiteFamily QzoneFamily() {
                             [](const LoginRequest&) {
                                 return Https(QzoneHosts::tencentWeiboHost());
                             }}},
+        .categories = {{.category = Category::Qq,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "QQ空间/QQ群/腾讯微博"),
+                        .subTypeBox = {{QT_TRANSLATE_NOOP("phodex::Catalogue", "QQ空间相册"),
+                                        QqSubType::QzoneAlbums},
+                                       {QT_TRANSLATE_NOOP("phodex::Catalogue", "QQ群相册"),
+                                        QqSubType::QqGroupAlbums},
+                                       {QT_TRANSLATE_NOOP("phodex::Catalogue", "腾讯微博相册"),
+                                        QqSubType::TencentWeiboAlbums}}}},
     };
 }
 

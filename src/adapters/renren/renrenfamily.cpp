@@ -129,6 +129,8 @@ SiteFamily RenrenFamily() {
                         .menuPosition = 80,
                         .firstPage =
                             [](const LoginRequest&) { return Https(RenrenHosts::homeHost()); }}},
+        .categories = {{.category = Category::Renren,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "人人网")}},
     };
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
 #include "adapters/common/dispatchkit.h"
+#include "adapters/common/productcategory.h"
 #include "adapters/stores/storeadapters.h"
 #include "adapters/stores/storeshosts.h"
 #include "core/catalogue.h"
@@ -161,6 +162,11 @@ SiteFamily StoresFamily() {
                                 return Https(StoresHosts::taobaoLoginHost(),
                                              QStringLiteral("/member/login.jhtml"));
                             }}},
+        .categories = {{.category = Category::Shops,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue",
+                                                     "淘宝/天猫/1688/阿里巴巴/速卖通"),
+                        .ownOptions = kProductOptions,
+                        .firstRun = FixOrderFirstRun}},
     };
 }
 

@@ -8,6 +8,8 @@
 #include "core/sitetable.h"
 #include "text/markers.h"
 
+#include <QCoreApplication>
+
 // 微商相册: a shop's posts, read once the shop page ran its script in the
 // browser.
 #include <QtGlobal>
@@ -58,6 +60,17 @@ SiteFamily WsxcFamily() {
                         .menuPosition = 40,
                         .firstPage =
                             [](const LoginRequest& request) { return request.typedAddress; }}},
+        .categories = {{.category = Category::Wsxc,
+                        .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "微商相册"),
+                        .firstRun =
+                            [](NamingProfile& profile, DownloadParams&) {
+                                profile.optionFlags = kOptionOpenFolder | kOptionFixFormat;
+                                // Each picture name starts with its number in the album, as in "12)
+                                // ".
+                                profile.filePrefix = QStringLiteral("?2) ");
+                            },
+                        // The posts also hold videos, which the format fix names by their content.
+                        .unknownFormatSuffix = QStringLiteral(".mp4")}},
     };
 }
 

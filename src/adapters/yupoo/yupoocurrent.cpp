@@ -4,6 +4,7 @@
 #include "adapters/yupoo/yupooadapters.h"
 #include "adapters/yupoo/yupoohosts.h"
 #include "adapters/yupoo/yupookit.h"
+#include "adapters/yupoo/yupoooption.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
 #include "download/sanitizename.h"

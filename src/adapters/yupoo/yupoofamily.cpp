@@ -3,6 +3,7 @@
 #include "adapters/common/dispatchkit.h"
 #include "adapters/yupoo/yupooadapters.h"
 #include "adapters/yupoo/yupoohosts.h"
+#include "adapters/yupoo/yupoooption.h"
 #include "core/addressclass.h"
 #include "core/catalogue.h"
 #include "core/sitetable.h"
@@ -112,6 +113,20 @@ SiteFamily YupooFamily() {
                                 return request.typedOr(Https(YupooHosts::yupooHost(),
                                                              QStringLiteral("/account/login/")));
                             }}},
+        .categories =
+            {{.category = Category::Yupoo,
+              .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "又拍"),
+              .optionItems =
+                  {{.item = {kOptionYupooLarge, 32776,
+                             QT_TRANSLATE_NOOP(
+                                 "phodex::OptionItems",
+                                 "又拍相册下载大图（不勾选为下载原图，下载原图速度更慢）"),
+                             "yupoo-large"},
+                    .before = kOptionDescriptionPicturesOnly}},
+              .firstRun =
+                  [](NamingProfile& profile, DownloadParams&) {
+                      profile.optionFlags = kOptionOpenFolder | kOptionYupooLarge | kOptionFixOrder;
+                  }}},
     };
 }
 

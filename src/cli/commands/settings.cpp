@@ -41,22 +41,6 @@ constexpr std::array kTextFields = {
     TextField{"folder-suffix", &NamingProfile::folderSuffix},
 };
 
-struct OptionName {
-    const char* name;
-    std::uint16_t flag;
-};
-constexpr std::array kOptionNames = {
-    OptionName{"fix-format", kOptionFixFormat},
-    OptionName{"fix-order", kOptionFixOrder},
-    OptionName{"title-file", kOptionTitleFile},
-    OptionName{"list-only", kOptionListOnly},
-    OptionName{"open-folder", kOptionOpenFolder},
-    OptionName{"main-pictures-only", kOptionMainPicturesOnly},
-    OptionName{"skip-previous", kOptionSkipPrevious},
-    OptionName{"yupoo-large", kOptionYupooLarge},
-    OptionName{"description-pictures-only", kOptionDescriptionPicturesOnly},
-};
-
 constexpr std::array kNameBases = {"description", "number", "address"};
 constexpr std::array kFolderModes = {"album", "none"};
 
@@ -77,7 +61,7 @@ void PrintSettings(const DownloadParams& params, const NamingProfile& profile, C
         printLine(QLatin1String(field.name) + u'=' + profile.*field.member);
     printLine(QStringLiteral("name-base=") + NameBaseText(profile.nameBase));
     printLine(QStringLiteral("folder-mode=") + FolderModeText(profile.folderMode));
-    for (const OptionName& option : kOptionNames) {
+    for (const OptionItem& option : OptionItems()) {
         if (IsOptionOffered(option.flag, site))
             printLine(QLatin1String(option.name) +
                       QLatin1String(profile.HasOption(option.flag) ? "=on" : "=off"));
@@ -129,7 +113,7 @@ bool SetText(const QString& name, const QString& value, NamingProfile& profile) 
 // options still exclude each other.
 bool SetOption(const QString& name, const QString& value, Category site, NamingProfile& profile,
                QString& error) {
-    for (const OptionName& option : kOptionNames) {
+    for (const OptionItem& option : OptionItems()) {
         if (name != QLatin1String(option.name))
             continue;
         if (value != u"on" && value != u"off")

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "yupoosite.h"
 
+#include "adapters/yupoo/yupoooption.h"
 #include "jobs/addpicture.h"
 
 #include <QFile>

@@ -70,7 +70,7 @@ TEST(SubType, NoVariantIsNoneOfTheVariants) {
 
 // The sub-type box lists the QQ variants in the order of their numbers.
 TEST(SubType, QqBoxEntriesAreTheQqVariants) {
-    EXPECT_EQ(qqSubTypeEntries().size(), 3);
+    EXPECT_EQ(subTypeEntries(Category::Qq).size(), 3);
     for (const QqSubType variant :
          {QqSubType::QzoneAlbums, QqSubType::QqGroupAlbums, QqSubType::TencentWeiboAlbums}) {
         EXPECT_EQ(qqSubTypeOfEntry(qqSubTypeEntry(variant)), variant);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The work the options do after an album: list file, format fix, order fix,
 // and how the options are switched.
+#include "adapters/yupoo/yupoooption.h"
 #include "download/postprocess.h"
 #include "download/postprocessoptions.h"
 #include "settings/record.h"

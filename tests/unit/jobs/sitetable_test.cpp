@@ -12,9 +12,11 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace phodex {
 namespace {
@@ -91,6 +93,30 @@ TEST(SiteTableTest, EveryCategoryHasRowsAndOneCatchAllDispatch) {
         EXPECT_EQ(catchAll[categoryAt(index)], 1) << index;
     }
     EXPECT_EQ(catchAll.size(), size_t(kCategoryCount));
+}
+
+// The category box, the sub-type box and the settings read what the owning
+// family declares; a category declared twice or not at all would lose its
+// caption or get another family's first-run settings.
+TEST(SiteTableTest, EveryCategoryIsDeclaredByOneFamilyWithACaption) {
+    std::map<Category, std::vector<std::string>> owners;
+    const SiteTable table = MakeSiteTable();
+    for (const SiteFamily& family : SiteFamilies()) {
+        for (const CategoryInfo& info : family.categories) {
+            owners[info.category].push_back(Text(family.name));
+            EXPECT_NE(info.caption, nullptr) << family.name;
+            for (const SubTypeEntry& entry : info.subTypeBox) {
+                const SiteRow* row = table.rowFor(info.category, entry.subType);
+                ASSERT_NE(row, nullptr) << entry.caption;
+                EXPECT_NE(std::find(row->subTypes.begin(), row->subTypes.end(), entry.subType),
+                          row->subTypes.end())
+                    << entry.caption << ": the box offers a variant no row serves";
+            }
+        }
+    }
+    for (int index = 0; index < kCategoryCount; ++index)
+        EXPECT_EQ(owners[categoryAt(index)].size(), 1u) << index;
+    EXPECT_EQ(owners.size(), size_t(kCategoryCount));
 }
 
 // Which picture operations serve a category and variant.
