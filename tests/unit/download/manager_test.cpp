@@ -3,8 +3,8 @@
 // once, progress, pauses, and what a stop leaves behind.
 #include "downloadfixture.h"
 
-#include "core/seams/recordingobserver.h"
 #include "download/manager.h"
+#include "support/doubles/recordingobserver.h"
 
 #include <algorithm>
 #include <condition_variable>
