@@ -96,7 +96,8 @@ void PictureListJob::runImport(const QStringList& addresses, const QString& fold
             .arg(addresses.size()));
     m_env.observer.detailLine(QCoreApplication::translate("phodex::Jobs", "已开始下载图片"));
     const CDownList list = MakeAddressDownload(addresses, folder);
-    const DownloadOutcome outcome = DownloadManager(list, params, m_env.session, m_env.observer);
+    const DownloadOutcome outcome = DownloadManager(
+        list, params, {m_env.session.stopFlag, m_env.session.downloadsRunning}, m_env.observer);
     if (!outcome.writeFailure.isEmpty())
         m_env.prompt.information(WriteFailureMessage(outcome));
     end(outcome.stopped ? QCoreApplication::translate("phodex::Jobs", "下载已终止，已下载%1/%2")

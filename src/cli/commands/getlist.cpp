@@ -65,7 +65,8 @@ int RunGetList(CliContext& context) {
     session.downState = kDownRunning;
     const std::unique_ptr<CliJobObserver> observer = MakeDownloadObserver(context.options);
     StopOnInterrupt interrupt(session);
-    const DownloadOutcome outcome = DownloadManager(list, params, session, *observer);
+    const DownloadOutcome outcome =
+        DownloadManager(list, params, {session.stopFlag, session.downloadsRunning}, *observer);
     session.downState = kDownIdle;
     if (!outcome.writeFailure.isEmpty())
         printError(QStringLiteral("cannot save pictures in %1").arg(outcome.writeFailure));
