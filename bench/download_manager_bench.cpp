@@ -170,7 +170,7 @@ void RunManager(const Options& options, int port, int pictures, int threads) {
     QElapsedTimer timer;
     timer.start();
     const qint64 cpuBefore = OwnCpuMs();
-    phodex::DownloadManager(list, params, session, observer);
+    phodex::DownloadManager(list, params, {session.stopFlag, session.downloadsRunning}, observer);
     Report("phodex", pictures, threads, timer.elapsed(),
            double(pictures) * options.delayMs / threads, OwnCpuMs() - cpuBefore, MaxRssKb(),
            CountFiles(dir.path()));

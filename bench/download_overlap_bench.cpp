@@ -208,7 +208,8 @@ public:
             QDir().mkpath(folder);
             const CDownList list = MakeAddressDownload(ReadAddressList(file.readAll()), folder);
             m_session.stopFlag = false;
-            DownloadManager(list, params, m_session, m_observer);
+            DownloadManager(list, params, {m_session.stopFlag, m_session.downloadsRunning},
+                            m_observer);
         }
         return timer.elapsed();
     }

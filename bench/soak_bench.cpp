@@ -203,8 +203,8 @@ int main(int argc, char** argv) {
     MemoryObserver observer;
     QElapsedTimer timer;
     timer.start();
-    const phodex::DownloadOutcome outcome =
-        phodex::DownloadManager(list, params, session, observer);
+    const phodex::DownloadOutcome outcome = phodex::DownloadManager(
+        list, params, {session.stopFlag, session.downloadsRunning}, observer);
     const qint64 wallMs = timer.elapsed();
 
     // Every picture: whole, or a complete reply the server sent (no status

@@ -72,6 +72,25 @@ function(phodex_add_layer name)
       phodex_precompile(phodex_${name})
     endif()
   endif()
+  # DEPS names every layer the folder includes and no other; the check runs
+  # again whenever a file of the layer changes.
+  set(layers)
+  foreach(dep ${ARG_DEPS})
+    if(dep MATCHES "^phodex_(.+)$")
+      list(APPEND layers ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  list(JOIN layers "," layers)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/includes_checked)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DLAYER=${name} -DDIR=${CMAKE_CURRENT_SOURCE_DIR} -DDEPS=${layers}
+            -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake
+    DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake
+    COMMENT "Checking the includes of the ${name} layer"
+    VERBATIM)
+  add_custom_target(phodex_${name}_includes DEPENDS ${stamp})
+  add_dependencies(phodex_${name} phodex_${name}_includes)
 endfunction()
 
 # The tests read the programs' Chinese texts: the programs they start find a

@@ -32,8 +32,11 @@ public:
     // with a sub-type box, hidden otherwise.
     void OnListTypeChanged();
 
+    // The category box holds count entries: the catalogue's and, after them,
+    // the categories a site table adds. At first it holds the catalogue's.
+    void setCategoryCount(int count);
     // The user picked a category (Category::None for an empty box) or a
-    // sub-type entry. Values outside the catalogue are ignored.
+    // sub-type entry. Values outside the box are ignored.
     void selectCategory(Category category);
     void selectSubType(int index);
 
@@ -52,6 +55,7 @@ public:
     int subTypeSelection() const { return m_subTypeSelection; }
 
 private:
+    int m_categoryCount = kCategoryCount;
     Category m_categorySelection = Category::Qq;
     Category m_listType = Category::Qq;
     bool m_subTypeVisible = false;

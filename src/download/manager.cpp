@@ -33,7 +33,7 @@ constexpr auto kStopPoll = std::chrono::milliseconds(50);
 // report each end; the manager thread waits on it.
 class WorkQueue {
 public:
-    WorkQueue(const CDownList& list, const DownloadParams& params, std::atomic<bool>& stop)
+    WorkQueue(const CDownList& list, const DownloadParams& params, const std::atomic<bool>& stop)
         : m_list(list), m_params(params), m_stop(stop), m_total(int(list.urls.size())) {}
 
     void workerLoop() {
@@ -121,7 +121,7 @@ private:
 
     const CDownList& m_list;
     const DownloadParams m_params;
-    std::atomic<bool>& m_stop;
+    const std::atomic<bool>& m_stop;
     const int m_total;
     std::atomic<int> m_next{0};
     std::atomic<bool> m_cancelled{false};
@@ -135,7 +135,7 @@ private:
 };
 
 // Shows progress until every picture is done or a stop is seen.
-bool WatchProgress(WorkQueue& queue, std::atomic<bool>& stop, JobObserver& observer) {
+bool WatchProgress(WorkQueue& queue, const std::atomic<bool>& stop, JobObserver& observer) {
     int shown = 0;
     while (shown < queue.total()) {
         if (stop.load())
@@ -161,16 +161,16 @@ QString ProgressText(int done, int total) {
 }
 
 DownloadOutcome DownloadManager(const CDownList& list, const DownloadParams& params,
-                                Session& session, JobObserver& observer) {
+                                DownloadFlags flags, JobObserver& observer) {
     DownloadOutcome outcome;
     outcome.total = int(list.urls.size());
     const int setting = std::clamp(int(params.threads), int(kMinThreads), int(kMaxThreads));
     const int threads = std::min(outcome.total, setting);
     if (threads <= 0)
         return outcome;
-    session.downloadsRunning = true;
+    flags.running = true;
     const qint64 started = pacer().nowMs();
-    WorkQueue queue(list, params, session.stopFlag);
+    WorkQueue queue(list, params, flags.stop);
     std::vector<std::thread> workers;
     workers.reserve(size_t(threads));
     for (int slot = 0; slot < threads; ++slot) {
@@ -184,10 +184,10 @@ DownloadOutcome DownloadManager(const CDownList& list, const DownloadParams& par
     }
     outcome.workersStarted = int(workers.size());
     if (workers.empty()) {
-        session.downloadsRunning = false;
+        flags.running = false;
         return outcome;
     }
-    outcome.stopped = WatchProgress(queue, session.stopFlag, observer);
+    outcome.stopped = WatchProgress(queue, flags.stop, observer);
     // Transfers in flight see the stop flag and end; nothing may touch the
     // folder or the list after this function until every worker is gone.
     for (std::thread& worker : workers)
@@ -198,7 +198,7 @@ DownloadOutcome DownloadManager(const CDownList& list, const DownloadParams& par
     outcome.saved = queue.saved();
     outcome.writeFailure = queue.writeFailure();
     outcome.elapsedMs = pacer().nowMs() - started;
-    session.downloadsRunning = false;
+    flags.running = false;
     return outcome;
 }
 

@@ -2,11 +2,12 @@
 #pragma once
 
 #include "core/downlist.h"
-#include "core/session.h"
 #include "settings/record.h"
 
 #include <QCoreApplication>
 #include <QString>
+
+#include <atomic>
 
 namespace phodex {
 
@@ -37,12 +38,19 @@ inline QString WriteFailureMessage(const DownloadOutcome& outcome) {
                      .arg(outcome.writeFailure);
 }
 
+// What a manager run reads and tells of the job that runs it: the job's stop
+// button, and whether transfers are in flight.
+struct DownloadFlags {
+    const std::atomic<bool>& stop;
+    std::atomic<bool>& running;
+};
+
 // Downloads every picture of `list` into list.folder with at most
 // params.threads transfers at a time, reporting observer.progress as workers
-// end (with the bytes of the pictures saved so far). A stop (session.stopFlag) ends the transfers
-// in flight; either way every worker has ended, and no part file is left, when this returns.
-// session.downloadsRunning is set while it runs.
+// end (with the bytes of the pictures saved so far). A stop (flags.stop) ends
+// the transfers in flight; either way every worker has ended, and no part file
+// is left, when this returns. flags.running is set while it runs.
 DownloadOutcome DownloadManager(const CDownList& list, const DownloadParams& params,
-                                Session& session, JobObserver& observer);
+                                DownloadFlags flags, JobObserver& observer);
 
 } // namespace phodex

@@ -8,8 +8,8 @@ namespace phodex {
 class ListContext;
 
 // The list dispatch: hands the address to the family dispatch of its
-// category that claims it (see SiteDispatch); a category without one has its
-// row's list operations tried in turn while nothing was found.
+// category that claims it (see SiteDispatch); a category without a dispatch
+// finds nothing.
 void DispatchList(ListContext& ctx, const QString& address);
 
 } // namespace phodex

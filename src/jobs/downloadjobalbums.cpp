@@ -113,7 +113,8 @@ void DownloadJob::downloadAlbum(DownloadJobContext& ctx, bool afterStop,
     // that came after the listing keeps the flag up and ends these transfers.
     if (afterStop)
         s.stopFlag = false;
-    const DownloadOutcome outcome = DownloadManager(list, ctx.downloadParams(), s, m_env.observer);
+    const DownloadOutcome outcome = DownloadManager(
+        list, ctx.downloadParams(), {s.stopFlag, s.downloadsRunning}, m_env.observer);
     if (outcome.workersStarted == 0) {
         m_env.prompt.information(QStringLiteral("Create thread:DownPicFunc failed."));
         return;

@@ -51,12 +51,18 @@ void PictureListJob::wait() {
     m_thread.join();
 }
 
-bool PictureListJob::start(std::function<void()> body) {
+bool PictureListJob::claim() {
     int idle = kDownIdle;
     if (!m_env.session.downState.compare_exchange_strong(idle, kDownRunning))
         return false;
     m_env.session.stopFlag = false;
     m_env.observer.jobStateChanged(JobKind::Download, kDownRunning);
+    return true;
+}
+
+bool PictureListJob::start(std::function<void()> body) {
+    if (!claim())
+        return false;
     // The previous run has passed its last step already.
     std::error_code error;
     if (!m_thread.start(
@@ -71,12 +77,42 @@ bool PictureListJob::start(std::function<void()> body) {
     return true;
 }
 
+// The state is idle before the last words are shown: whoever reacts to them
+// may start the next job at once.
 void PictureListJob::end(const QString& status) {
+    release([&] {
+        m_env.observer.statusLine(status);
+        m_env.observer.detailLine(QString());
+    });
+}
+
+void PictureListJob::release(const std::function<void()>& lastWords) {
     m_env.session.downState = kDownIdle;
     m_env.session.stopFlag = false;
-    m_env.observer.statusLine(status);
-    m_env.observer.detailLine(QString());
+    if (lastWords)
+        lastWords();
     m_env.observer.jobStateChanged(JobKind::Download, kDownIdle);
+}
+
+std::optional<DownloadOutcome> PictureListJob::import(const QStringList& addresses,
+                                                      const QString& folder,
+                                                      const DownloadParams& params) {
+    if (!claim())
+        return std::nullopt;
+    std::optional<DownloadOutcome> outcome;
+    {
+        const CancelScope stoppable(&m_env.session.stopFlag);
+        outcome = download(addresses, folder, params);
+    }
+    release({});
+    return outcome;
+}
+
+DownloadOutcome PictureListJob::download(const QStringList& addresses, const QString& folder,
+                                         const DownloadParams& params) {
+    const CDownList list = MakeAddressDownload(addresses, folder);
+    return DownloadManager(list, params, {m_env.session.stopFlag, m_env.session.downloadsRunning},
+                           m_env.observer);
 }
 
 bool PictureListJob::startImport(const QStringList& addresses, const QString& folder,
@@ -95,8 +131,7 @@ void PictureListJob::runImport(const QStringList& addresses, const QString& fold
         QCoreApplication::translate("phodex::Jobs", "正在下载导入的文件，共%1个网址")
             .arg(addresses.size()));
     m_env.observer.detailLine(QCoreApplication::translate("phodex::Jobs", "已开始下载图片"));
-    const CDownList list = MakeAddressDownload(addresses, folder);
-    const DownloadOutcome outcome = DownloadManager(list, params, m_env.session, m_env.observer);
+    const DownloadOutcome outcome = download(addresses, folder, params);
     if (!outcome.writeFailure.isEmpty())
         m_env.prompt.information(WriteFailureMessage(outcome));
     end(outcome.stopped ? QCoreApplication::translate("phodex::Jobs", "下载已终止，已下载%1/%2")

@@ -2,12 +2,14 @@
 #pragma once
 
 #include "core/jobcontext.h"
+#include "download/manager.h"
 #include "jobs/jobthread.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace phodex {
@@ -28,14 +30,25 @@ public:
                      const DownloadParams& params);
     bool startExport(const std::vector<int>& albums, Category listType, const QString& path);
     void wait();
+    // A whole import on the calling thread, for the command line: nullopt when
+    // a download runs already. Only the progress is shown; the caller tells the
+    // outcome.
+    std::optional<DownloadOutcome> import(const QStringList& addresses, const QString& folder,
+                                          const DownloadParams& params);
 
 private:
     // The picture addresses of one album as its site lists them, without
     // fallback addresses; on the calling thread, with downState running.
     static QStringList ListAlbumPictures(const JobEnv& env, Category listType, int albumIndex);
 
-    bool start(std::function<void()> body);
+    // Takes the download state for a job; false when a download runs already.
+    bool claim();
+    // Gives the download state back, showing status as the job's last word.
     void end(const QString& status);
+    void release(const std::function<void()>& lastWords);
+    bool start(std::function<void()> body);
+    DownloadOutcome download(const QStringList& addresses, const QString& folder,
+                             const DownloadParams& params);
     void runImport(const QStringList& addresses, const QString& folder,
                    const DownloadParams& params);
     void runExport(const std::vector<int>& albums, Category listType, const QString& path);

@@ -200,8 +200,6 @@ private:
     std::thread m_preparation;
 
     SiteSelector m_selector;
-    // A category the site table adds, when one is selected.
-    Category m_extraCategory = Category::None;
     bool m_modelessLogin = true;
     bool m_thumbnailMode = false;
     int m_perRow = 6;

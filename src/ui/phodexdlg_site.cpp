@@ -30,28 +30,16 @@ QStringList CPhodexDlg::categoryEntries() const {
 }
 
 Category CPhodexDlg::listType() const {
-    if (m_extraCategory != Category::None && m_selector.listType() == Category::None)
-        return m_extraCategory;
     return m_selector.listType();
 }
 
 void CPhodexDlg::addressEdited(const QString& text) {
     m_selector.ClassifyAddress(text);
-    if (m_selector.listType() != Category::None)
-        m_extraCategory = Category::None;
     showSelector();
 }
 
 void CPhodexDlg::categoryPicked(int index) {
-    const Category picked = categoryAt(index);
-    if (index >= kCategoryCount) {
-        // The selector knows only the catalogue; it holds "none" meanwhile.
-        m_extraCategory = picked;
-        m_selector.selectCategory(Category::None);
-    } else {
-        m_extraCategory = Category::None;
-        m_selector.selectCategory(picked);
-    }
+    m_selector.selectCategory(categoryAt(index));
     showSelector();
 }
 

@@ -86,6 +86,7 @@ void CPhodexDlg::prepared() {
         const QSignalBlocker block(m_category);
         m_category->clear();
         m_category->addItems(categoryEntries());
+        m_selector.setCategoryCount(m_category->count());
     }
     m_selector.selectCategory(Category::Qq);
     addressEdited(m_address->text());

@@ -15,7 +15,6 @@
 #include "core/catalogue.h"
 #include "core/seams/browserbridge.h"
 #include "core/seams/keystate.h"
-#include "core/seams/recordingobserver.h"
 #include "core/seams/shell.h"
 #include "core/seams/userprompt.h"
 #include "core/session.h"
@@ -25,6 +24,7 @@
 #include "net/cookiejar.h"
 #include "net/pacer.h"
 #include "settings/defaults.h"
+#include "support/doubles/recordingobserver.h"
 #include "support/fakesite.h"
 
 #include <QNetworkCookie>

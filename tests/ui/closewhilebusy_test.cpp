@@ -18,14 +18,14 @@ class CloseWhileBusy : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        table.addRow(SiteRow{.listType = kBusyListType,
-                             .subTypes = {},
-                             .categoryDefault = true,
-                             .site = QStringLiteral("Busy site"),
-                             .albumIs = QStringLiteral("an album"),
-                             .listOps = {kBusyListOp},
-                             .pictureOps = {},
-                             .login = {}});
+        AddTestCategory(table, SiteRow{.listType = kBusyListType,
+                                       .subTypes = {},
+                                       .categoryDefault = true,
+                                       .site = QStringLiteral("Busy site"),
+                                       .albumIs = QStringLiteral("an album"),
+                                       .listOps = {kBusyListOp},
+                                       .pictureOps = {},
+                                       .login = {}});
         site.route("GET", "", "/stall", site.stall());
     }
     void TearDown() override {

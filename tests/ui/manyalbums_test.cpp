@@ -11,14 +11,14 @@ constexpr int kManyAlbums = 10000;
 // Ten thousand albums arrive one by one from the list job's thread; the grid
 // takes them in batches and stays usable.
 TEST_F(WindowTest, TenThousandAlbumsFillTheGrid) {
-    table.addRow(SiteRow{.listType = kManyListType,
-                         .subTypes = {},
-                         .categoryDefault = true,
-                         .site = QStringLiteral("Many albums"),
-                         .albumIs = QStringLiteral("an album"),
-                         .listOps = {kManyListOp},
-                         .pictureOps = {},
-                         .login = {}});
+    AddTestCategory(table, SiteRow{.listType = kManyListType,
+                                   .subTypes = {},
+                                   .categoryDefault = true,
+                                   .site = QStringLiteral("Many albums"),
+                                   .albumIs = QStringLiteral("an album"),
+                                   .listOps = {kManyListOp},
+                                   .pictureOps = {},
+                                   .login = {}});
     table.setList(kManyListOp, [](ListContext& ctx, const QString&) {
         for (int i = 0; i < kManyAlbums; ++i) {
             AlbumInfo album;

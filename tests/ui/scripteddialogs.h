@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/seams/userprompt.h"
+#include "support/doubles/scriptedprompt.h"
 #include "ui/dialogprompt.h"
 
 #include <QStringList>

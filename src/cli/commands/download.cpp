@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/sitetable.h"
-#include "cli/clibrowser.h"
 #include "cli/commands/commandlist.h"
 #include "cli/commands/downloadoptions.h"
 #include "cli/commands/listrequest.h"
 #include "cli/context.h"
 #include "cli/exitcode.h"
 #include "cli/jobio.h"
+#include "cli/jobservices.h"
 #include "cli/netsetup.h"
 #include "cli/output.h"
-#include "core/seams/browserbridge.h"
-#include "core/seams/keystate.h"
-#include "core/seams/shell.h"
 #include "jobs/downloadjob.h"
 
 #include <QDir>
@@ -66,13 +62,9 @@ int RunDownload(CliContext& context) {
     }
     Session session;
     PrepareSession(session, context, params, request.listType);
-    const SiteTable sites = MakeSiteTable();
     const std::unique_ptr<CliJobObserver> observer = MakeDownloadObserver(context.options);
-    CliUserPrompt prompt(context.options);
-    const std::unique_ptr<BrowserBridge> browser = MakeCliBrowserOnFirstUse(context);
-    FixedKeyState keys;
-    RecordingShell shell; // a terminal has no file browser to open
-    const JobEnv env{session, sites, *observer, prompt, *browser, keys, shell};
+    CliJobServices services(context);
+    const JobEnv env = services.env(session, *observer);
     StopOnInterrupt interrupt(session);
     ListJob lister(env);
     lister.run(request);

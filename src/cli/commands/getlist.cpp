@@ -4,11 +4,13 @@
 #include "cli/context.h"
 #include "cli/exitcode.h"
 #include "cli/jobio.h"
+#include "cli/jobservices.h"
 #include "cli/netsetup.h"
 #include "cli/output.h"
 #include "core/session.h"
 #include "download/manager.h"
 #include "jobs/downloadjoblist.h"
+#include "jobs/picturelistjob.h"
 #include "settings/makefolder.h"
 
 #include <QDir>
@@ -58,15 +60,17 @@ int RunGetList(CliContext& context) {
         printError(QStringLiteral("%1 holds no address").arg(context.args.first()));
         return kExitNothing;
     }
-    const CDownList list = MakeAddressDownload(addresses, folder);
     Session session;
     session.workDir = context.workDir;
-    // Ctrl-C stops a running download.
-    session.downState = kDownRunning;
     const std::unique_ptr<CliJobObserver> observer = MakeDownloadObserver(context.options);
+    CliJobServices services(context);
+    PictureListJob job(services.env(session, *observer));
+    // Ctrl-C stops the running download.
     StopOnInterrupt interrupt(session);
-    const DownloadOutcome outcome = DownloadManager(list, params, session, *observer);
-    session.downState = kDownIdle;
+    const std::optional<DownloadOutcome> imported = job.import(addresses, folder, params);
+    if (!imported)
+        return kExitUsage;
+    const DownloadOutcome& outcome = *imported;
     if (!outcome.writeFailure.isEmpty())
         printError(QStringLiteral("cannot save pictures in %1").arg(outcome.writeFailure));
     if (outcome.saved < outcome.total)

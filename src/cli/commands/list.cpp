@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/sitetable.h"
-#include "cli/clibrowser.h"
 #include "cli/commands/commandlist.h"
 #include "cli/commands/listrequest.h"
 #include "cli/context.h"
 #include "cli/exitcode.h"
 #include "cli/jobio.h"
+#include "cli/jobservices.h"
 #include "cli/netsetup.h"
 #include "cli/output.h"
 #include "core/albumrow.h"
-#include "core/seams/browserbridge.h"
-#include "core/seams/keystate.h"
-#include "core/seams/shell.h"
 #include "jobs/listjob.h"
 
 #include <QJsonArray>
@@ -48,13 +44,9 @@ int runList(CliContext& context) {
     session.workDir = context.workDir;
     session.setSettings(context.settings);
     session.ready = true;
-    const SiteTable sites = MakeSiteTable();
     CliJobObserver observer(context.options.has(QStringLiteral("quiet")));
-    CliUserPrompt prompt(context.options);
-    const std::unique_ptr<BrowserBridge> browser = MakeCliBrowserOnFirstUse(context);
-    FixedKeyState keys;
-    RecordingShell shell;
-    const JobEnv env{session, sites, observer, prompt, *browser, keys, shell};
+    CliJobServices services(context);
+    const JobEnv env = services.env(session, observer);
     ListJob job(env);
     StopOnInterrupt interrupt(session);
     job.run(ListRequestFor(context));

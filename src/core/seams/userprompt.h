@@ -2,10 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
-
-#include <deque>
-#include <mutex>
 
 namespace phodex {
 
@@ -39,26 +35,6 @@ class NullUserPrompt : public UserPrompt {
 public:
     void information(const QString&) override {}
     bool askYesNo(const QString&, const QString&) override { return false; }
-};
-
-// Records every text and answers questions from a queue, then with a default.
-class ScriptedUserPrompt : public UserPrompt {
-public:
-    explicit ScriptedUserPrompt(bool defaultAnswer = false) : m_default(defaultAnswer) {}
-
-    void information(const QString& text) override;
-    bool askYesNo(const QString& text, const QString& caption) override;
-
-    void queueAnswer(bool answer);
-    QStringList informations() const;
-    QStringList questions() const;
-
-private:
-    mutable std::mutex m_mutex;
-    bool m_default;
-    std::deque<bool> m_answers;
-    QStringList m_informations;
-    QStringList m_questions;
 };
 
 } // namespace phodex

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "net/netconfig.h"
-#include "net/recordingpacer.h"
+#include "support/doubles/recordingpacer.h"
 #include "support/engineroutes.h"
 #include "support/fakesite.h"
 #include "support/testtls.h"

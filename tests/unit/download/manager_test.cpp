@@ -3,8 +3,9 @@
 // once, progress, pauses, and what a stop leaves behind.
 #include "downloadfixture.h"
 
-#include "core/seams/recordingobserver.h"
+#include "core/session.h"
 #include "download/manager.h"
+#include "support/doubles/recordingobserver.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -89,7 +90,8 @@ TEST_F(Manager, RunsAtMostTheThreadSettingAtOnce) {
         site.clearRequests();
         QTemporaryDir caseDir;
         const CDownList list = Album(c.pictures, caseDir.path() + u'/');
-        const DownloadOutcome outcome = DownloadManager(list, Params(c.threads), session, observer);
+        const DownloadOutcome outcome = DownloadManager(
+            list, Params(c.threads), {session.stopFlag, session.downloadsRunning}, observer);
         EXPECT_EQ(probe.maxInFlight(), c.expectedMax);
         EXPECT_EQ(site.countOf("/pic/*"), c.pictures);
         EXPECT_EQ(outcome.done, c.pictures);
@@ -105,12 +107,12 @@ TEST_F(Manager, OneThreadRestsTwoSecondsBeforeEachFurtherPicture) {
     site.get("/pic/*", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(jpegBytes(100), "image/jpeg");
     });
-    DownloadManager(Album(4), Params(1), session, observer);
+    DownloadManager(Album(4), Params(1), {session.stopFlag, session.downloadsRunning}, observer);
     EXPECT_EQ(pauses.sleeps(), (QList<qint64>{2000, 2000, 2000}));
 
     RecordingPacer fresh;
     ScopedPacer scope(fresh);
-    DownloadManager(Album(4), Params(2), session, observer);
+    DownloadManager(Album(4), Params(2), {session.stopFlag, session.downloadsRunning}, observer);
     EXPECT_TRUE(fresh.sleeps().isEmpty());
 }
 
@@ -119,7 +121,8 @@ TEST_F(Manager, ShowsEachNewDoneCountUpToTheTotal) {
         res.set_content(jpegBytes(100), "image/jpeg");
     });
     site.get("/pic/2.jpg", FakeSite::status(404, ""));
-    const DownloadOutcome outcome = DownloadManager(Album(5), Params(3), session, observer);
+    const DownloadOutcome outcome = DownloadManager(
+        Album(5), Params(3), {session.stopFlag, session.downloadsRunning}, observer);
     const QStringList lines = observer.eventsWith(QStringLiteral("progress:"));
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.last(), QStringLiteral("5/5"));
@@ -144,7 +147,8 @@ TEST(ManagerText, ProgressLine) {
 }
 
 TEST_F(Manager, NothingToDoStartsNothing) {
-    const DownloadOutcome outcome = DownloadManager(CDownList{}, Params(5), session, observer);
+    const DownloadOutcome outcome = DownloadManager(
+        CDownList{}, Params(5), {session.stopFlag, session.downloadsRunning}, observer);
     EXPECT_EQ(outcome.workersStarted, 0);
     EXPECT_TRUE(observer.events().isEmpty());
     EXPECT_TRUE(site.requests().empty());
@@ -166,7 +170,8 @@ TEST_F(Manager, StopEndsTransfersInFlightAndLeavesNoFile) {
     });
     DownloadParams params = Params(5);
     params.timeoutSeconds = 60;
-    const DownloadOutcome outcome = DownloadManager(Album(12), params, session, observer);
+    const DownloadOutcome outcome =
+        DownloadManager(Album(12), params, {session.stopFlag, session.downloadsRunning}, observer);
     EXPECT_TRUE(outcome.stopped);
     EXPECT_EQ(outcome.saved, 0);
     EXPECT_EQ(site.countOf("/pic/*"), 5);

@@ -111,14 +111,14 @@ protected:
     void SetUp() override {
         ListJobTest::SetUp();
         ASSERT_TRUE(saveDir.isValid());
-        table.addRow(SiteRow{.listType = kPhotoSiteListType,
-                             .subTypes = {},
-                             .categoryDefault = true,
-                             .site = QStringLiteral("Photo test site"),
-                             .albumIs = QStringLiteral("an album"),
-                             .listOps = {kTestSiteListOp},
-                             .pictureOps = {kPhotoSitePictureOp, kPhotoSiteFallbackOp},
-                             .login = {}});
+        AddTestCategory(table, SiteRow{.listType = kPhotoSiteListType,
+                                       .subTypes = {},
+                                       .categoryDefault = true,
+                                       .site = QStringLiteral("Photo test site"),
+                                       .albumIs = QStringLiteral("an album"),
+                                       .listOps = {kTestSiteListOp},
+                                       .pictureOps = {kPhotoSitePictureOp, kPhotoSiteFallbackOp},
+                                       .login = {}});
         table.setPicture(kPhotoSitePictureOp, [](PictureContext& ctx, int index) {
             PhotoSiteListPhotos(ctx, index, QStringLiteral("/album/"));
         });

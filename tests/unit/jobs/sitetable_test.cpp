@@ -4,9 +4,9 @@
 #include "core/jobcontext.h"
 #include "core/seams/browserbridge.h"
 #include "core/seams/keystate.h"
-#include "core/seams/recordingobserver.h"
 #include "core/seams/shell.h"
 #include "core/seams/userprompt.h"
+#include "support/doubles/recordingobserver.h"
 #include "testpaths.h"
 
 #include <QDir>

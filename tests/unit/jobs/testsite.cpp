@@ -61,15 +61,35 @@ QString TestSiteAddress(const std::string& user) {
     return QStringLiteral("http://%1/u/%2").arg(kTestSiteHost, QString::fromStdString(user));
 }
 
+void AddTestCategory(SiteTable& table, const SiteRow& row) {
+    SiteDispatch inTurn{
+        .listType = row.listType, .claims = {}, .run = [](ListContext& ctx, QString address) {
+            const SiteRow* found =
+                ctx.env.sites.rowFor(ctx.listType(), ctx.session().subType.load());
+            if (!found)
+                return;
+            for (const ListOp op : found->listOps) {
+                if (!ctx.session().albums.isEmpty() || ctx.stopRequested())
+                    break;
+                RunList(ctx, op, address);
+            }
+        }};
+    SiteFamily family;
+    family.name = "tests";
+    family.rows = {row};
+    family.dispatches = {inTurn};
+    table.addFamily(family);
+}
+
 void AddTestSite(SiteTable& table) {
-    table.addRow(SiteRow{.listType = kTestSiteListType,
-                         .subTypes = {},
-                         .categoryDefault = true,
-                         .site = QStringLiteral("Test site"),
-                         .albumIs = QStringLiteral("an album"),
-                         .listOps = {kTestSiteListOp},
-                         .pictureOps = {},
-                         .login = {}});
+    AddTestCategory(table, SiteRow{.listType = kTestSiteListType,
+                                   .subTypes = {},
+                                   .categoryDefault = true,
+                                   .site = QStringLiteral("Test site"),
+                                   .albumIs = QStringLiteral("an album"),
+                                   .listOps = {kTestSiteListOp},
+                                   .pictureOps = {},
+                                   .login = {}});
     table.setList(kTestSiteListOp, TestSiteListAlbums);
 }
 

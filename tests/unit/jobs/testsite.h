@@ -40,6 +40,10 @@ void ServeTestSite(FakeSite& site, const std::string& user, const TestOwner& own
 QString TestSiteAddress(const std::string& user);
 // Registers the test site's category and list operation.
 void AddTestSite(SiteTable& table);
+// Adds a category of a test as a family adds its own: the row, and the
+// category's dispatch, which hands the address as typed to the row's list
+// operations in turn while nothing was found.
+void AddTestCategory(SiteTable& table, const SiteRow& row);
 
 void TestSiteListAlbums(ListContext& ctx, const QString& address);
 

@@ -3,7 +3,7 @@
 
 #include "net/fetch.h"
 #include "net/netconfig.h"
-#include "net/recordingpacer.h"
+#include "support/doubles/recordingpacer.h"
 #include "support/engineroutes.h"
 #include "support/fakesite.h"
 #include "support/testtls.h"

@@ -13,7 +13,8 @@
 namespace phodex {
 
 // Keeps every call as one line of text ("status:...", "added:3", "state:list:0"),
-// safe to call from any thread. For tests, and for the command line's --quiet runs.
+// safe to call from any thread, so that a test can read what a job told its
+// front end, in order.
 class RecordingJobObserver : public JobObserver {
 public:
     void albumsCleared() override;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/seams/recordingobserver.h"
+#include "support/doubles/recordingobserver.h"
 
 namespace phodex {
 

@@ -6,10 +6,11 @@
 #include <QList>
 #include <mutex>
 
-// A pacer for tests: waits are recorded and return at once, the clock moves
-// only by the recorded waits, and random values come from a fixed sequence.
 namespace phodex {
 
+// Waits are recorded and return at once, the clock moves only by the recorded
+// waits, and random values come from a fixed sequence: a test sees every pause
+// a fetch would have made without spending it.
 class RecordingPacer final : public Pacer {
 public:
     explicit RecordingPacer(qint64 startMs = 1'600'000'000'000) : m_now(startMs) {}

@@ -1,0 +1,36 @@
+# SPDX-License-Identifier: MIT
+# cmake -DLAYER=<name> -DDIR=<folder> -DDEPS=<layer,layer> -DSTAMP=<file> -P CheckLayerIncludes.cmake
+# The layers a layer's files include are exactly the layers it links: an
+# include of a layer it does not link, or a link to a layer it includes
+# nothing of, fails the build. Every layer's headers sit under the one include
+# folder, so without this the compiler would take any include.
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "," ";" deps "${DEPS}")
+file(GLOB_RECURSE files ${DIR}/*.cpp ${DIR}/*.h)
+set(included)
+set(wrong)
+foreach(file ${files})
+  file(STRINGS ${file} lines REGEX "^#include \"[a-z]+/")
+  foreach(line ${lines})
+    string(REGEX MATCH "^#include \"([a-z]+)/" found "${line}")
+    set(layer ${CMAKE_MATCH_1})
+    if(layer STREQUAL LAYER)
+      continue()
+    endif()
+    list(APPEND included ${layer})
+    if(NOT layer IN_LIST deps)
+      file(RELATIVE_PATH where ${DIR} ${file})
+      list(APPEND wrong "${where} includes ${layer}, which ${LAYER} does not link")
+    endif()
+  endforeach()
+endforeach()
+foreach(dep ${deps})
+  if(NOT dep IN_LIST included)
+    list(APPEND wrong "${LAYER} links ${dep} but includes nothing of it")
+  endif()
+endforeach()
+if(wrong)
+  list(JOIN wrong "\n  " text)
+  message(FATAL_ERROR "The layer ${LAYER}:\n  ${text}")
+endif()
+file(TOUCH ${STAMP})
