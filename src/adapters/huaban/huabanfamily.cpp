@@ -24,7 +24,7 @@ void DispatchHuaban(ListContext& ctx, QString address) {
         Inform(ctx, QCoreApplication::translate("phodex::Sites", kHuabanNotBoard));
         return;
     }
-    RunList(ctx, "HuabanListBoards", address);
+    RunList(ctx, kHuabanListBoards, address);
     StartAtOnce(ctx);
 }
 
@@ -38,12 +38,12 @@ SiteFamily HuabanFamily() {
                   .categoryDefault = true,
                   .site = "Huaban",
                   .albumIs = "a board",
-                  .listOps = {"HuabanListBoards"},
-                  .pictureOps = {"HuabanListPhotos"},
+                  .listOps = {kHuabanListBoards},
+                  .pictureOps = {kHuabanListPhotos},
                   .login = QStringLiteral("花瓣网")}},
         .dispatches = {{.listType = Category::HuabanDuitang, .run = DispatchHuaban}},
-        .lists = {{"HuabanListBoards", HuabanListBoards}},
-        .pictures = {{"HuabanListPhotos", HuabanListPhotos}},
+        .lists = {{kHuabanListBoards, HuabanListBoards}},
+        .pictures = {{kHuabanListPhotos, HuabanListPhotos}},
         .hostNames = {HuabanHosts::huabanHost()},
         .markers = {{.category = Category::HuabanDuitang,
                      .text = HuabanHosts::huabanMarker(),

@@ -26,7 +26,7 @@ void DispatchInstagram(ListContext& ctx, QString address) {
     ctx.session().setTextSlot(TextSlot::First, site);
     CutAfter(address, QStringLiteral("com/"));
     CutAtEach(address, {"/", "?", "#"});
-    RunList(ctx, "InstagramListAlbums", address);
+    RunList(ctx, kInstagramListAlbums, address);
     SetSubType(ctx, InstagramSubType::Profile);
     StartAtOnce(ctx);
 }
@@ -40,12 +40,12 @@ SiteFamily InstagramFamily() {
                   .categoryDefault = true,
                   .site = "Instagram",
                   .albumIs = "the whole profile (one album)",
-                  .listOps = {"InstagramListAlbums"},
-                  .pictureOps = {"InstagramListPhotos"},
+                  .listOps = {kInstagramListAlbums},
+                  .pictureOps = {kInstagramListPhotos},
                   .login = QStringLiteral("Instagram")}},
         .dispatches = {{.listType = Category::Instagram, .run = DispatchInstagram}},
-        .lists = {{"InstagramListAlbums", InstagramListAlbums}},
-        .pictures = {{"InstagramListPhotos", InstagramListPhotos}},
+        .lists = {{kInstagramListAlbums, InstagramListAlbums}},
+        .pictures = {{kInstagramListPhotos, InstagramListPhotos}},
         .hostNames = {InstagramHosts::instagramHost()},
         .markers = {{.category = Category::Instagram,
                      .text = InstagramHosts::instagramMarker(),

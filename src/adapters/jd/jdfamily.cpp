@@ -26,7 +26,7 @@ void DispatchJd(ListContext& ctx, QString address) {
         Inform(ctx, QCoreApplication::translate("phodex::Sites", kJdNotItem));
         return;
     }
-    RunList(ctx, "JdListProducts", address);
+    RunList(ctx, kJdListProducts, address);
     StartAtOnceIfOne(ctx);
 }
 
@@ -40,11 +40,11 @@ SiteFamily JdFamily() {
                   .categoryDefault = true,
                   .site = "JD",
                   .albumIs = "a product",
-                  .listOps = {"JdListProducts"},
-                  .pictureOps = {"JdListPhotos"}}},
+                  .listOps = {kJdListProducts},
+                  .pictureOps = {kJdListPhotos}}},
         .dispatches = {{.listType = Category::Jd, .run = DispatchJd}},
-        .lists = {{"JdListProducts", JdListProducts}},
-        .pictures = {{"JdListPhotos", JdListPhotos}},
+        .lists = {{kJdListProducts, JdListProducts}},
+        .pictures = {{kJdListPhotos, JdListPhotos}},
         .hostNames = {JdHosts::itemHost()},
         .markers = {{.category = Category::Jd, .text = JdHosts::jdMarker(), .rank = 210},
                     {.category = Category::Jd, .text = JdHosts::jdHkMarker(), .rank = 230}},

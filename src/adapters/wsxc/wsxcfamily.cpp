@@ -32,7 +32,7 @@ void DispatchWsxc(ListContext& ctx, QString address) {
         return;
     CutAfter(address, QStringLiteral("shop_detail/"));
     CutAt(address, QStringLiteral("/"));
-    RunList(ctx, "WsxcListAlbums", address);
+    RunList(ctx, kWsxcListAlbums, address);
     SetSubType(ctx, WsxcSubType::Shop);
 }
 
@@ -46,12 +46,12 @@ SiteFamily WsxcFamily() {
                   .categoryDefault = true,
                   .site = "微商相册",
                   .albumIs = "one post (goods) of a shop",
-                  .listOps = {"WsxcListAlbums"},
-                  .pictureOps = {"WsxcListPhotos"},
+                  .listOps = {kWsxcListAlbums},
+                  .pictureOps = {kWsxcListPhotos},
                   .login = QStringLiteral("微商相册")}},
         .dispatches = {{.listType = Category::Wsxc, .run = DispatchWsxc}},
-        .lists = {{"WsxcListAlbums", WsxcListAlbums}},
-        .pictures = {{"WsxcListPhotos", WsxcListPhotos}},
+        .lists = {{kWsxcListAlbums, WsxcListAlbums}},
+        .pictures = {{kWsxcListPhotos, WsxcListPhotos}},
         .hostNames = {WsxcHosts::wsxcHost()},
         .markers = {{.category = Category::Wsxc, .text = WsxcHosts::wsxcMarker(), .rank = 240}},
         .loginItems = {{.commandId = 32790,
