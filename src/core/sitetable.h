@@ -30,18 +30,16 @@ using ListOperation = std::function<void(ListContext& ctx, const QString& addres
 // ctx.addPicture, returning as soon as ctx.keepListing() is false.
 using PictureOperation = std::function<void(PictureContext& ctx, int albumIndex)>;
 
-// One row of the site table: a category and variant, the operations that serve
-// it, in the order they are tried while nothing was found, and its login entry.
+// One row of the site table: a category and variant, and the operations that
+// serve it, in the order they are tried while nothing was found.
 struct SiteRow {
     Category listType = Category::Qq;
     std::vector<SubType> subTypes; // the variants it serves
     // Also serves every variant no row of the category names, no variant among them.
     bool categoryDefault = false;
-    QString site;    // the site's name
-    QString albumIs; // what one album of the site is
+    QString site; // the site's name
     std::vector<ListOp> listOps;
     std::vector<PictureOp> pictureOps;
-    QString login; // the login menu entry serving the site; "" when none
 };
 
 // How a family takes the addresses of a category: run turns the address into

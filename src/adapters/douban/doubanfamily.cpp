@@ -48,7 +48,7 @@ SiteFamily DoubanFamily() {
                   .subTypes = {PchomeDoubanSubType::DoubanAlbum, PchomeDoubanSubType::DoubanMovie},
                   .categoryDefault = true,
                   .site = "Douban",
-                  .albumIs = "a photo album; a film's stills",
+                  // An album here: a photo album; a film's stills.
                   .listOps = {kDoubanListAlbums, kDoubanListMoviePhotos},
                   .pictureOps = {kDoubanListPhotos}}},
         .dispatches = {{.listType = Category::PchomeDouban,

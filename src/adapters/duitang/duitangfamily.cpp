@@ -61,7 +61,6 @@ SiteFamily DuitangFamily() {
         .rows = {{.listType = Category::HuabanDuitang,
                   .subTypes = {HuabanDuitangSubType::DuitangAlbums},
                   .site = "Duitang",
-                  .albumIs = "an album",
                   .listOps = {kDuitangListAlbums},
                   .pictureOps = {kDuitangListPhotos}}},
         .dispatches = {{.listType = Category::HuabanDuitang,

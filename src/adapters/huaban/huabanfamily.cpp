@@ -37,10 +37,9 @@ SiteFamily HuabanFamily() {
                   .subTypes = {HuabanDuitangSubType::HuabanBoard},
                   .categoryDefault = true,
                   .site = "Huaban",
-                  .albumIs = "a board",
+                  // An album here: a board.
                   .listOps = {kHuabanListBoards},
-                  .pictureOps = {kHuabanListPhotos},
-                  .login = QStringLiteral("花瓣网")}},
+                  .pictureOps = {kHuabanListPhotos}}},
         .dispatches = {{.listType = Category::HuabanDuitang, .run = DispatchHuaban}},
         .lists = {{kHuabanListBoards, HuabanListBoards}},
         .pictures = {{kHuabanListPhotos, HuabanListPhotos}},

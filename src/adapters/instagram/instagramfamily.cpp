@@ -39,10 +39,9 @@ SiteFamily InstagramFamily() {
         .rows = {{.listType = Category::Instagram,
                   .categoryDefault = true,
                   .site = "Instagram",
-                  .albumIs = "the whole profile (one album)",
+                  // An album here: the whole profile (one album).
                   .listOps = {kInstagramListAlbums},
-                  .pictureOps = {kInstagramListPhotos},
-                  .login = QStringLiteral("Instagram")}},
+                  .pictureOps = {kInstagramListPhotos}}},
         .dispatches = {{.listType = Category::Instagram, .run = DispatchInstagram}},
         .lists = {{kInstagramListAlbums, InstagramListAlbums}},
         .pictures = {{kInstagramListPhotos, InstagramListPhotos}},

@@ -39,7 +39,7 @@ SiteFamily JdFamily() {
                   .subTypes = {JdSubType::Products},
                   .categoryDefault = true,
                   .site = "JD",
-                  .albumIs = "a product",
+                  // An album here: a product.
                   .listOps = {kJdListProducts},
                   .pictureOps = {kJdListPhotos}}},
         .dispatches = {{.listType = Category::Jd, .run = DispatchJd}},

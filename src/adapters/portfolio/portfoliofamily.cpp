@@ -13,15 +13,12 @@ namespace phodex {
 namespace {
 
 // A category served by one row and one dispatch.
-SiteRow OneRow(Category listType, const char* site, const char* albumIs, ListOp list,
-               PictureOp picture, QString login = {}) {
+SiteRow OneRow(Category listType, const char* site, ListOp list, PictureOp picture) {
     return {.listType = listType,
             .categoryDefault = true,
             .site = site,
-            .albumIs = albumIs,
             .listOps = {list},
-            .pictureOps = {picture},
-            .login = std::move(login)};
+            .pictureOps = {picture}};
 }
 
 QString MokoLoginPage(const LoginRequest&) {
@@ -33,27 +30,27 @@ QString MokoLoginPage(const LoginRequest&) {
 
 std::vector<SiteRow> PortfolioRows() {
     return {
-        OneRow(Category::Moko, "Moko", "a post", kMokoListAlbums, kMokoListPhotos,
-               QStringLiteral("美空")),
+        // An album here: a post.
+        OneRow(Category::Moko, "Moko", kMokoListAlbums, kMokoListPhotos),
         {.listType = Category::Babytree,
          .subTypes = {BabytreeSubType::Albums},
          .site = "Babytree",
-         .albumIs = "an album of a user",
+         // An album here: an album of a user.
          .listOps = {kBabytreeListAlbums},
          .pictureOps = {kBabytreeListPhotos}},
         {.listType = Category::Babytree,
          .subTypes = {BabytreeSubType::Fallback},
          .categoryDefault = true,
          .site = "Babytree",
-         .albumIs = "an album of the fallback page",
+         // An album here: an album of the fallback page.
          .listOps = {kBabytreeListAlbumsFallback},
          .pictureOps = {kBabytreeListPhotosFallback}},
-        OneRow(Category::Pconline, "PConline", "a photo list", kPconlineListAlbums,
-               kPconlineListPhotos),
-        OneRow(Category::Hupu, "Hupu", "an album", kHupuListAlbums, kHupuListPhotos,
-               QStringLiteral("虎扑")),
-        OneRow(Category::Lofter, "LOFTER", "a blog's posts", kLofterListAlbums, kLofterListPhotos),
-        OneRow(Category::Topit, "Topit", "an album", kTopitListAlbums, kTopitListPhotos),
+        // An album here: a photo list.
+        OneRow(Category::Pconline, "PConline", kPconlineListAlbums, kPconlineListPhotos),
+        OneRow(Category::Hupu, "Hupu", kHupuListAlbums, kHupuListPhotos),
+        // An album here: a blog's posts.
+        OneRow(Category::Lofter, "LOFTER", kLofterListAlbums, kLofterListPhotos),
+        OneRow(Category::Topit, "Topit", kTopitListAlbums, kTopitListPhotos),
     };
 }
 

@@ -27,7 +27,6 @@ QString QqSpacePage(const LoginRequest& request) {
 } // namespace
 
 SiteFamily QzoneFamily() {
-    const QString login = QStringLiteral("QQ空间/QQ群");
     return SiteFamily{
         .name = "qzone",
         .rows =
@@ -35,25 +34,21 @@ SiteFamily QzoneFamily() {
                 {.listType = Category::Qq,
                  .subTypes = {QqSubType::QzoneAlbums},
                  .site = "QQ Zone",
-                 .albumIs = "a photo album of the owner's space, and the posts' "
-                            "pictures",
+                 // An album here: a photo album of the owner's space, and the posts' pictures.
                  .listOps = {kQzoneListAlbums, kQzoneListAlbumsV2},
-                 .pictureOps = {kQzoneListPhotos, kQzoneListPhotosV2},
-                 .login = login},
+                 .pictureOps = {kQzoneListPhotos, kQzoneListPhotosV2}},
                 {.listType = Category::Qq,
                  .subTypes = {QqSubType::QqGroupAlbums},
                  .site = "QQ group",
-                 .albumIs = "a group album",
+                 // An album here: a group album.
                  .listOps = {kQqGroupListAlbums},
-                 .pictureOps = {kQqGroupListPhotos},
-                 .login = login},
+                 .pictureOps = {kQqGroupListPhotos}},
                 {.listType = Category::Qq,
                  .subTypes = {QqSubType::TencentWeiboAlbums},
                  .site = "Tencent Weibo",
-                 .albumIs = "a topic album of a user",
+                 // An album here: a topic album of a user.
                  .listOps = {kTencentWeiboListAlbums},
-                 .pictureOps = {kTencentWeiboListPhotos},
-                 .login = QStringLiteral("腾讯微博（登录时勾上下次自动登录）")},
+                 .pictureOps = {kTencentWeiboListPhotos}},
             },
         .dispatches = {{.listType = Category::Qq, .run = dispatch::DispatchQq}},
         .lists = {{kQzoneListAlbums, QzoneListAlbums},

@@ -98,14 +98,13 @@ SiteFamily RenrenFamily() {
                 {.listType = Category::Renren,
                  .subTypes = {RenrenSubType::Albums},
                  .site = "Renren",
-                 .albumIs = "an album (three page layouts)",
+                 // An album here: an album (three page layouts).
                  .listOps = {kRenrenListAlbums, kRenrenListAlbumsV7, kRenrenListAlbumsPublic},
-                 .pictureOps = {kRenrenListPhotos, kRenrenListPhotos2, kRenrenListPhotos3},
-                 .login = QStringLiteral("人人")},
+                 .pictureOps = {kRenrenListPhotos, kRenrenListPhotos2, kRenrenListPhotos3}},
                 {.listType = Category::Renren,
                  .subTypes = {RenrenSubType::Zhan},
                  .site = "Renren site pages",
-                 .albumIs = "an archive tag of a site",
+                 // An album here: an archive tag of a site.
                  .listOps = {kRenrenZhanListAlbums},
                  .pictureOps = {kRenrenZhanListPhotos}},
             },

@@ -95,34 +95,33 @@ std::vector<SiteRow> StoreRows() {
         {.listType = Category::Shops,
          .subTypes = {ShopsSubType::Alibaba1688},
          .site = "1688",
-         .albumIs = "a product offer",
+         // An album here: a product offer.
          .listOps = {kAlibaba1688ListProducts},
          .pictureOps = {kAlibaba1688ListPhotos}},
         {.listType = Category::Shops,
          .subTypes = {ShopsSubType::Alibaba},
          .site = "Alibaba international",
-         .albumIs = "a product",
+         // An album here: a product.
          .listOps = {kAlibabaListProducts},
          .pictureOps = {kAlibabaListPhotos}},
         {.listType = Category::Shops,
          .subTypes = {ShopsSubType::AliExpress},
          .site = "AliExpress",
-         .albumIs = "a product",
+         // An album here: a product.
          .listOps = {kAliExpressListProducts},
          .pictureOps = {kAliExpressListPhotos}},
         {.listType = Category::Shops,
          .subTypes = {ShopsSubType::AliExpressImagePaths},
          .site = "AliExpress",
-         .albumIs = "a product",
+         // An album here: a product.
          .listOps = {kAliExpressListProducts},
          .pictureOps = {kAliExpressListImagePaths}},
         {.listType = Category::Shops,
          .categoryDefault = true,
          .site = "Taobao, Tmall",
-         .albumIs = "a product",
+         // An album here: a product.
          .listOps = {kTaobaoListProducts},
-         .pictureOps = {kTaobaoListPhotos},
-         .login = QStringLiteral("淘宝（强烈建议用小号登录）")},
+         .pictureOps = {kTaobaoListPhotos}},
     };
 }
 

@@ -78,15 +78,14 @@ SiteFamily TiebaFamily() {
                 {.listType = Category::Baidu,
                  .subTypes = {BaiduSubType::TiebaForum},
                  .site = "Baidu Tieba",
-                 .albumIs = "a forum's picture album",
+                 // An album here: a forum's picture album.
                  .listOps = {kTiebaListAlbums},
-                 .pictureOps = {kTiebaListPhotos},
-                 .login = QStringLiteral("百度")},
+                 .pictureOps = {kTiebaListPhotos}},
                 {.listType = Category::Baidu,
                  .subTypes = {BaiduSubType::TiebaThread},
                  .categoryDefault = true,
                  .site = "Baidu Tieba",
-                 .albumIs = "one thread (its pictures)",
+                 // An album here: one thread (its pictures).
                  .listOps = {kTiebaListThread},
                  .pictureOps = {kTiebaListThreadPhotos}},
             },

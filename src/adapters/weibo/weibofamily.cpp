@@ -31,10 +31,9 @@ SiteFamily WeiboFamily() {
         .rows = {{.listType = Category::Sina,
                   .subTypes = {SinaSubType::WeiboAlbums},
                   .site = "Weibo",
-                  .albumIs = "an album of the user",
+                  // An album here: an album of the user.
                   .listOps = {kWeiboListAlbums},
-                  .pictureOps = {kWeiboListPhotos},
-                  .login = QStringLiteral("新浪微博（登录时勾上下次自动登录）")}},
+                  .pictureOps = {kWeiboListPhotos}}},
         .dispatches = {{.listType = Category::Sina, .claims = IsWeibo, .run = DispatchWeibo}},
         .lists = {{kWeiboListAlbums, WeiboListAlbums}},
         .pictures = {{kWeiboListPhotos, WeiboListPhotos}},

@@ -45,10 +45,9 @@ SiteFamily WsxcFamily() {
                   .subTypes = {WsxcSubType::Shop},
                   .categoryDefault = true,
                   .site = "微商相册",
-                  .albumIs = "one post (goods) of a shop",
+                  // An album here: one post (goods) of a shop.
                   .listOps = {kWsxcListAlbums},
-                  .pictureOps = {kWsxcListPhotos},
-                  .login = QStringLiteral("微商相册")}},
+                  .pictureOps = {kWsxcListPhotos}}},
         .dispatches = {{.listType = Category::Wsxc, .run = DispatchWsxc}},
         .lists = {{kWsxcListAlbums, WsxcListAlbums}},
         .pictures = {{kWsxcListPhotos, WsxcListPhotos}},

@@ -75,7 +75,6 @@ void DispatchYupoo(ListContext& ctx, QString address) {
 } // namespace
 
 SiteFamily YupooFamily() {
-    const QString login = QStringLiteral("又拍（下载器没弹窗提示你登录，就不要在这里登录）");
     return SiteFamily{
         .name = "yupoo",
         .rows =
@@ -83,17 +82,13 @@ SiteFamily YupooFamily() {
                 {.listType = Category::Yupoo,
                  .subTypes = {YupooSubType::Current},
                  .site = "Yupoo (current pages)",
-                 .albumIs = "an album",
                  .listOps = {kYupooListAlbums},
-                 .pictureOps = {kYupooListPhotos},
-                 .login = login},
+                 .pictureOps = {kYupooListPhotos}},
                 {.listType = Category::Yupoo,
                  .categoryDefault = true,
                  .site = "Yupoo (classic pages)",
-                 .albumIs = "an album",
                  .listOps = {kYupooClassicListAlbums},
-                 .pictureOps = {kYupooClassicListPhotos},
-                 .login = login},
+                 .pictureOps = {kYupooClassicListPhotos}},
             },
         .dispatches = {{.listType = Category::Yupoo, .run = DispatchYupoo}},
         .lists = {{kYupooListAlbums, YupooListAlbums},
