@@ -55,9 +55,8 @@ struct SiteDispatch {
 };
 
 // A site family describes itself: its rows, its dispatches and the operations
-// it has written. A family whose adapters are not written yet has rows and
-// dispatches but no operations; its rows then find nothing and say so. The
-// rest is what the layers below read of its sites (core/installedsites.h).
+// that serve its rows. The rest is what the layers below read of its sites
+// (core/installedsites.h).
 struct SiteFamily {
     std::string_view name; // the folder of src/adapters it lives in
     std::vector<SiteRow> rows;
@@ -109,8 +108,8 @@ private:
     std::vector<SiteDispatch> m_dispatches;
 };
 
-// Runs the operation, or says on the detail line that the site's adapter is
-// not written yet and finds nothing.
+// Runs the operation, or, when no family set one under that name, says on the
+// detail line that the site is not supported and finds nothing.
 void RunList(ListContext& ctx, ListOp op, const QString& address);
 void RunPictures(PictureContext& ctx, PictureOp op, int albumIndex);
 
