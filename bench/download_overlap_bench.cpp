@@ -167,10 +167,8 @@ public:
                                .subTypes = {},
                                .categoryDefault = true,
                                .site = QStringLiteral("Bench site"),
-                               .albumIs = QStringLiteral("an album"),
                                .listOps = {},
-                               .pictureOps = {kBenchPictureOp},
-                               .login = {}});
+                               .pictureOps = {kBenchPictureOp}});
         const int pageMs = o.pageMs;
         m_table.setPicture(kBenchPictureOp, [pageMs](PictureContext& ctx, int index) {
             BenchListPhotos(ctx, index, pageMs);

@@ -242,10 +242,8 @@ int main(int argc, char** argv) {
                          .subTypes = {},
                          .categoryDefault = true,
                          .site = QStringLiteral("Grid bench"),
-                         .albumIs = QStringLiteral("an album"),
                          .listOps = {kBenchListOp},
-                         .pictureOps = {},
-                         .login = {}});
+                         .pictureOps = {}});
     const int albumCount = options.albums;
     table.setList(kBenchListOp, [albumCount, port](ListContext& ctx, const QString&) {
         for (int i = 0; i < albumCount; ++i) {

@@ -24,23 +24,9 @@ SiteFamily DuitangFamily();
 
 std::vector<SiteFamily> SiteFamilies() {
     return {
-        QzoneFamily(),
-        AlbumsFamily(),
-        GalleryFamily(),
-        WeiboFamily(),
-        PortfolioFamily(),
-        WsxcFamily(),
-        // Only rows and dispatches so far: their operations are not written
-        // yet, so they find nothing and say so.
-        TiebaFamily(),
-        RenrenFamily(),
-        InstagramFamily(),
-        YupooFamily(),
-        DoubanFamily(),
-        StoresFamily(),
-        JdFamily(),
-        DuitangFamily(),
-        HuabanFamily(),
+        QzoneFamily(),  AlbumsFamily(), GalleryFamily(), WeiboFamily(),     PortfolioFamily(),
+        WsxcFamily(),   TiebaFamily(),  RenrenFamily(),  InstagramFamily(), YupooFamily(),
+        DoubanFamily(), StoresFamily(), JdFamily(),      DuitangFamily(),   HuabanFamily(),
     };
 }
 

@@ -7,9 +7,10 @@
 namespace phodex {
 
 // A list or picture operation goes by the name of its adapter function
-// ("QzoneListAlbums"): rows name the operations that serve them, a family
-// registers the ones it has written under the same names, and a test can put
-// its own operation in place of any of them.
+// ("QzoneListAlbums"), which its family's adapters header holds once as a
+// constant: rows name the operations that serve them, the family registers
+// them under the same names, and a test can put its own operation in place of
+// any of them.
 struct ListOp {
     constexpr ListOp(const char* text) : name(text) {}
     auto operator<=>(const ListOp&) const = default;

@@ -30,18 +30,16 @@ using ListOperation = std::function<void(ListContext& ctx, const QString& addres
 // ctx.addPicture, returning as soon as ctx.keepListing() is false.
 using PictureOperation = std::function<void(PictureContext& ctx, int albumIndex)>;
 
-// One row of the site table: a category and variant, the operations that serve
-// it, in the order they are tried while nothing was found, and its login entry.
+// One row of the site table: a category and variant, and the operations that
+// serve it, in the order they are tried while nothing was found.
 struct SiteRow {
     Category listType = Category::Qq;
     std::vector<SubType> subTypes; // the variants it serves
     // Also serves every variant no row of the category names, no variant among them.
     bool categoryDefault = false;
-    QString site;    // the site's name
-    QString albumIs; // what one album of the site is
+    QString site; // the site's name
     std::vector<ListOp> listOps;
     std::vector<PictureOp> pictureOps;
-    QString login; // the login menu entry serving the site; "" when none
 };
 
 // How a family takes the addresses of a category: run turns the address into
@@ -57,9 +55,8 @@ struct SiteDispatch {
 };
 
 // A site family describes itself: its rows, its dispatches and the operations
-// it has written. A family whose adapters are not written yet has rows and
-// dispatches but no operations; its rows then find nothing and say so. The
-// rest is what the layers below read of its sites (core/installedsites.h).
+// that serve its rows. The rest is what the layers below read of its sites
+// (core/installedsites.h).
 struct SiteFamily {
     std::string_view name; // the folder of src/adapters it lives in
     std::vector<SiteRow> rows;
@@ -111,8 +108,8 @@ private:
     std::vector<SiteDispatch> m_dispatches;
 };
 
-// Runs the operation, or says on the detail line that the site's adapter is
-// not written yet and finds nothing.
+// Runs the operation, or, when no family set one under that name, says on the
+// detail line that the site is not supported and finds nothing.
 void RunList(ListContext& ctx, ListOp op, const QString& address);
 void RunPictures(PictureContext& ctx, PictureOp op, int albumIndex);
 

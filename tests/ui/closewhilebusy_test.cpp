@@ -22,10 +22,8 @@ protected:
                                        .subTypes = {},
                                        .categoryDefault = true,
                                        .site = QStringLiteral("Busy site"),
-                                       .albumIs = QStringLiteral("an album"),
                                        .listOps = {kBusyListOp},
-                                       .pictureOps = {},
-                                       .login = {}});
+                                       .pictureOps = {}});
         site.route("GET", "", "/stall", site.stall());
     }
     void TearDown() override {

@@ -15,10 +15,8 @@ TEST_F(WindowTest, TenThousandAlbumsFillTheGrid) {
                                    .subTypes = {},
                                    .categoryDefault = true,
                                    .site = QStringLiteral("Many albums"),
-                                   .albumIs = QStringLiteral("an album"),
                                    .listOps = {kManyListOp},
-                                   .pictureOps = {},
-                                   .login = {}});
+                                   .pictureOps = {}});
     table.setList(kManyListOp, [](ListContext& ctx, const QString&) {
         for (int i = 0; i < kManyAlbums; ++i) {
             AlbumInfo album;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/siteops.h"
 #include "core/subtype.h"
 
 #include <QString>
@@ -11,6 +12,14 @@ namespace phodex {
 
 class ListContext;
 class PictureContext;
+
+// The names the rows, the table and the dispatches know the operations by.
+inline constexpr ListOp kBaiduListAlbums{"BaiduListAlbums"};
+inline constexpr ListOp kNeteaseListAlbums{"NeteaseListAlbums"};
+inline constexpr ListOp kNeteasePpListAlbums{"NeteasePpListAlbums"};
+inline constexpr PictureOp kBaiduListPhotos{"BaiduListPhotos"};
+inline constexpr PictureOp kNeteaseListPhotos{"NeteaseListPhotos"};
+inline constexpr PictureOp kNeteasePpListPhotos{"NeteasePpListPhotos"};
 
 // user: the user name the dispatch took from the address; they become the
 // owner.

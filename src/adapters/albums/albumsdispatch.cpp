@@ -13,11 +13,11 @@ bool IsNeteasePhotoSets(const QString& address, SubType) {
 
 void DispatchNeteasePhotoSets(ListContext& ctx, QString address) {
     SetSubType(ctx, NeteaseSubType::PhotoSets);
-    RunList(ctx, "NeteasePpListAlbums", address);
+    RunList(ctx, kNeteasePpListAlbums, address);
 }
 
 void DispatchNetease(ListContext& ctx, QString address) {
-    RunList(ctx, "NeteaseListAlbums", address);
+    RunList(ctx, kNeteaseListAlbums, address);
 }
 
 // A user page without the "u/" part names the user only in its page.
@@ -31,7 +31,7 @@ void DispatchBaidu(ListContext& ctx, QString address) {
     }
     CutAfter(user, QStringLiteral("u/"));
     CutAtEach(user, {"/", "?", "#", "&"});
-    RunList(ctx, "BaiduListAlbums", user);
+    RunList(ctx, kBaiduListAlbums, user);
     SetSubType(ctx, BaiduSubType::Albums);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/siteops.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -9,6 +11,11 @@ namespace phodex {
 
 class ListContext;
 class PictureContext;
+
+// The names the rows, the table and the dispatches know the operations by.
+inline constexpr ListOp kDoubanListAlbums{"DoubanListAlbums"};
+inline constexpr ListOp kDoubanListMoviePhotos{"DoubanListMoviePhotos"};
+inline constexpr PictureOp kDoubanListPhotos{"DoubanListPhotos"};
 
 // address: the album's address, query cut off, ending with "/". The page
 // read here is left in the first text slot as the album's first page.

@@ -30,10 +30,10 @@ void DispatchDouban(ListContext& ctx, QString address) {
     CutAtEach(address, {"&", "*", "?"});
     EndWithSlash(address);
     if (address.contains(DoubanHosts::movieHost())) {
-        RunList(ctx, "DoubanListMoviePhotos", address);
+        RunList(ctx, kDoubanListMoviePhotos, address);
         SetSubType(ctx, PchomeDoubanSubType::DoubanMovie);
     } else {
-        RunList(ctx, "DoubanListAlbums", address);
+        RunList(ctx, kDoubanListAlbums, address);
         SetSubType(ctx, PchomeDoubanSubType::DoubanAlbum);
     }
     StartAtOnce(ctx);
@@ -48,15 +48,15 @@ SiteFamily DoubanFamily() {
                   .subTypes = {PchomeDoubanSubType::DoubanAlbum, PchomeDoubanSubType::DoubanMovie},
                   .categoryDefault = true,
                   .site = "Douban",
-                  .albumIs = "a photo album; a film's stills",
-                  .listOps = {"DoubanListAlbums", "DoubanListMoviePhotos"},
-                  .pictureOps = {"DoubanListPhotos"}}},
+                  // An album here: a photo album; a film's stills.
+                  .listOps = {kDoubanListAlbums, kDoubanListMoviePhotos},
+                  .pictureOps = {kDoubanListPhotos}}},
         .dispatches = {{.listType = Category::PchomeDouban,
                         .claims = IsDouban,
                         .run = DispatchDouban}},
-        .lists = {{"DoubanListAlbums", DoubanListAlbums},
-                  {"DoubanListMoviePhotos", DoubanListMoviePhotos}},
-        .pictures = {{"DoubanListPhotos", DoubanListPhotos}},
+        .lists = {{kDoubanListAlbums, DoubanListAlbums},
+                  {kDoubanListMoviePhotos, DoubanListMoviePhotos}},
+        .pictures = {{kDoubanListPhotos, DoubanListPhotos}},
         .hostNames = {DoubanHosts::movieHost(), DoubanHosts::doubanHost()},
         .markers = {{.category = Category::PchomeDouban,
                      .text = DoubanHosts::doubanMarker(),

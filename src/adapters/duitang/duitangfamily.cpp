@@ -48,7 +48,7 @@ void DispatchDuitang(ListContext& ctx, QString address) {
         return;
     }
     ctx.session().setOwnerFolder(QStringLiteral("堆糖_") + user);
-    RunList(ctx, "DuitangListAlbums", user);
+    RunList(ctx, kDuitangListAlbums, user);
     if (oneAlbum)
         StartAtOnce(ctx);
 }
@@ -61,14 +61,13 @@ SiteFamily DuitangFamily() {
         .rows = {{.listType = Category::HuabanDuitang,
                   .subTypes = {HuabanDuitangSubType::DuitangAlbums},
                   .site = "Duitang",
-                  .albumIs = "an album",
-                  .listOps = {"DuitangListAlbums"},
-                  .pictureOps = {"DuitangListPhotos"}}},
+                  .listOps = {kDuitangListAlbums},
+                  .pictureOps = {kDuitangListPhotos}}},
         .dispatches = {{.listType = Category::HuabanDuitang,
                         .claims = IsDuitang,
                         .run = DispatchDuitang}},
-        .lists = {{"DuitangListAlbums", DuitangListAlbums}},
-        .pictures = {{"DuitangListPhotos", DuitangListPhotos}},
+        .lists = {{kDuitangListAlbums, DuitangListAlbums}},
+        .pictures = {{kDuitangListPhotos, DuitangListPhotos}},
         .hostNames = {DuitangHosts::duitangHost()},
         .markers = {{.category = Category::HuabanDuitang,
                      .text = DuitangHosts::duitangMarker(),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/siteops.h"
 #include "core/subtype.h"
 
 #include <QString>
@@ -11,6 +12,22 @@ namespace phodex {
 
 class ListContext;
 class PictureContext;
+
+// The names the rows, the table and the dispatches know the operations by.
+inline constexpr ListOp kZolListAlbums{"ZolListAlbums"};
+inline constexpr ListOp kZolProductList{"ZolProductList"};
+inline constexpr ListOp kPchomeListAlbums{"PchomeListAlbums"};
+inline constexpr ListOp kHome51ListAlbums{"Home51ListAlbums"};
+inline constexpr ListOp kSinaPhotoListAlbums{"SinaPhotoListAlbums"};
+inline constexpr ListOp kSinaBlogListArticles{"SinaBlogListArticles"};
+inline constexpr ListOp kPocoListAlbums{"PocoListAlbums"};
+inline constexpr PictureOp kZolListPhotos{"ZolListPhotos"};
+inline constexpr PictureOp kZolProductPhotos{"ZolProductPhotos"};
+inline constexpr PictureOp kPchomeListPhotos{"PchomeListPhotos"};
+inline constexpr PictureOp kHome51ListPhotos{"Home51ListPhotos"};
+inline constexpr PictureOp kSinaPhotoListPhotos{"SinaPhotoListPhotos"};
+inline constexpr PictureOp kSinaBlogListPhotos{"SinaBlogListPhotos"};
+inline constexpr PictureOp kPocoListPhotos{"PocoListPhotos"};
 
 // user: the ZOL user name the dispatch took from the address.
 void ZolListAlbums(ListContext& ctx, const QString& user);

@@ -16,13 +16,13 @@ bool IsSinaBlogArticle(const QString& address, SubType) {
 void DispatchSinaBlog(ListContext& ctx, QString address) {
     SetSubType(ctx, SinaSubType::BlogArticles);
     const qsizetype underscore = address.lastIndexOf(QLatin1Char('_'));
-    RunList(ctx, "SinaBlogListArticles", underscore < 0 ? QString() : address.left(underscore));
+    RunList(ctx, kSinaBlogListArticles, underscore < 0 ? QString() : address.left(underscore));
     InformIfEmpty(ctx, kSinaLoginEmpty);
 }
 
 void DispatchSinaPhoto(ListContext& ctx, QString address) {
     SetSubType(ctx, SinaSubType::PhotoAlbums);
-    RunList(ctx, "SinaPhotoListAlbums", address);
+    RunList(ctx, kSinaPhotoListAlbums, address);
     InformIfEmpty(ctx, kSinaLoginEmpty);
 }
 
@@ -30,7 +30,7 @@ void DispatchPoco(ListContext& ctx, QString address) {
     CutAfter(address, QStringLiteral("user_id="));
     CutAfter(address, QStringLiteral("user/id"));
     CutAtEach(address, {"/", "&", "*", "?", "#", "."});
-    RunList(ctx, "PocoListAlbums", address);
+    RunList(ctx, kPocoListAlbums, address);
 }
 
 void DispatchHome51(ListContext& ctx, QString address) {
@@ -39,7 +39,7 @@ void DispatchHome51(ListContext& ctx, QString address) {
         CutAt(address, QStringLiteral("/"));
     }
     ctx.session().setOwnerFolder(address);
-    RunList(ctx, "Home51ListAlbums", address);
+    RunList(ctx, kHome51ListAlbums, address);
 }
 
 bool IsZolProduct(const QString& address, SubType) {
@@ -49,7 +49,7 @@ bool IsZolProduct(const QString& address, SubType) {
 void DispatchZolProduct(ListContext& ctx, QString address) {
     CutAt(address, QStringLiteral("#"));
     SetSubType(ctx, ZolSubType::Product);
-    RunList(ctx, "ZolProductList", address);
+    RunList(ctx, kZolProductList, address);
     StartAtOnceIfOne(ctx);
 }
 
@@ -59,14 +59,14 @@ void DispatchZol(ListContext& ctx, QString address) {
         CutAfter(address, QStringLiteral("cn/"));
         CutAt(address, QStringLiteral("/"));
     }
-    RunList(ctx, "ZolListAlbums", address);
+    RunList(ctx, kZolListAlbums, address);
 }
 
 void DispatchPchome(ListContext& ctx, QString address) {
     CutAfter(address, QStringLiteral("com.tw/"));
     CutAtEach(address, {"/", "&", "*", "?"});
     ctx.session().setOwnerFolder(address);
-    RunList(ctx, "PchomeListAlbums", address);
+    RunList(ctx, kPchomeListAlbums, address);
     SetSubType(ctx, PchomeDoubanSubType::PchomeAlbums);
 }
 

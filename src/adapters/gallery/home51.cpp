@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
+#include "adapters/common/gallerykit.h"
 #include "adapters/gallery/galleryadapters.h"
 #include "adapters/gallery/galleryhosts.h"
-#include "adapters/gallery/gallerykit.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
 #include "core/seams/userprompt.h"

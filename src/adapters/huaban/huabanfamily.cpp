@@ -24,7 +24,7 @@ void DispatchHuaban(ListContext& ctx, QString address) {
         Inform(ctx, QCoreApplication::translate("phodex::Sites", kHuabanNotBoard));
         return;
     }
-    RunList(ctx, "HuabanListBoards", address);
+    RunList(ctx, kHuabanListBoards, address);
     StartAtOnce(ctx);
 }
 
@@ -37,13 +37,12 @@ SiteFamily HuabanFamily() {
                   .subTypes = {HuabanDuitangSubType::HuabanBoard},
                   .categoryDefault = true,
                   .site = "Huaban",
-                  .albumIs = "a board",
-                  .listOps = {"HuabanListBoards"},
-                  .pictureOps = {"HuabanListPhotos"},
-                  .login = QStringLiteral("花瓣网")}},
+                  // An album here: a board.
+                  .listOps = {kHuabanListBoards},
+                  .pictureOps = {kHuabanListPhotos}}},
         .dispatches = {{.listType = Category::HuabanDuitang, .run = DispatchHuaban}},
-        .lists = {{"HuabanListBoards", HuabanListBoards}},
-        .pictures = {{"HuabanListPhotos", HuabanListPhotos}},
+        .lists = {{kHuabanListBoards, HuabanListBoards}},
+        .pictures = {{kHuabanListPhotos, HuabanListPhotos}},
         .hostNames = {HuabanHosts::huabanHost()},
         .markers = {{.category = Category::HuabanDuitang,
                      .text = HuabanHosts::huabanMarker(),

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/siteops.h"
+
 #include <QString>
 
 // Instagram: a whole profile as one album, read with the login the browser
@@ -9,6 +11,10 @@ namespace phodex {
 
 class ListContext;
 class PictureContext;
+
+// The names the rows, the table and the dispatches know the operations by.
+inline constexpr ListOp kInstagramListAlbums{"InstagramListAlbums"};
+inline constexpr PictureOp kInstagramListPhotos{"InstagramListPhotos"};
 
 // user: the user name the dispatch cut out of the profile address; the
 // first text slot holds the address up to ".com/" less ".com". Leaves the

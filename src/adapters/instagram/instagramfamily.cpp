@@ -26,7 +26,7 @@ void DispatchInstagram(ListContext& ctx, QString address) {
     ctx.session().setTextSlot(TextSlot::First, site);
     CutAfter(address, QStringLiteral("com/"));
     CutAtEach(address, {"/", "?", "#"});
-    RunList(ctx, "InstagramListAlbums", address);
+    RunList(ctx, kInstagramListAlbums, address);
     SetSubType(ctx, InstagramSubType::Profile);
     StartAtOnce(ctx);
 }
@@ -39,13 +39,12 @@ SiteFamily InstagramFamily() {
         .rows = {{.listType = Category::Instagram,
                   .categoryDefault = true,
                   .site = "Instagram",
-                  .albumIs = "the whole profile (one album)",
-                  .listOps = {"InstagramListAlbums"},
-                  .pictureOps = {"InstagramListPhotos"},
-                  .login = QStringLiteral("Instagram")}},
+                  // An album here: the whole profile (one album).
+                  .listOps = {kInstagramListAlbums},
+                  .pictureOps = {kInstagramListPhotos}}},
         .dispatches = {{.listType = Category::Instagram, .run = DispatchInstagram}},
-        .lists = {{"InstagramListAlbums", InstagramListAlbums}},
-        .pictures = {{"InstagramListPhotos", InstagramListPhotos}},
+        .lists = {{kInstagramListAlbums, InstagramListAlbums}},
+        .pictures = {{kInstagramListPhotos, InstagramListPhotos}},
         .hostNames = {InstagramHosts::instagramHost()},
         .markers = {{.category = Category::Instagram,
                      .text = InstagramHosts::instagramMarker(),

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
+#include "adapters/common/storekit.h"
 #include "adapters/jd/jdadapters.h"
 #include "adapters/jd/jdhosts.h"
-#include "adapters/stores/storekit.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
 #include "core/seams/userprompt.h"

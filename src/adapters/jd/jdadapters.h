@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/siteops.h"
+
 #include <QString>
 
 // JD: a product page is one album of its main pictures, every variant's
@@ -9,6 +11,10 @@ namespace phodex {
 
 class ListContext;
 class PictureContext;
+
+// The names the rows, the table and the dispatches know the operations by.
+inline constexpr ListOp kJdListProducts{"JdListProducts"};
+inline constexpr PictureOp kJdListPhotos{"JdListPhotos"};
 
 // address: a product page ("item.jd."); leaves the page for the picture step.
 void JdListProducts(ListContext& ctx, const QString& address);

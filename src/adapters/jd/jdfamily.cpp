@@ -26,7 +26,7 @@ void DispatchJd(ListContext& ctx, QString address) {
         Inform(ctx, QCoreApplication::translate("phodex::Sites", kJdNotItem));
         return;
     }
-    RunList(ctx, "JdListProducts", address);
+    RunList(ctx, kJdListProducts, address);
     StartAtOnceIfOne(ctx);
 }
 
@@ -39,12 +39,12 @@ SiteFamily JdFamily() {
                   .subTypes = {JdSubType::Products},
                   .categoryDefault = true,
                   .site = "JD",
-                  .albumIs = "a product",
-                  .listOps = {"JdListProducts"},
-                  .pictureOps = {"JdListPhotos"}}},
+                  // An album here: a product.
+                  .listOps = {kJdListProducts},
+                  .pictureOps = {kJdListPhotos}}},
         .dispatches = {{.listType = Category::Jd, .run = DispatchJd}},
-        .lists = {{"JdListProducts", JdListProducts}},
-        .pictures = {{"JdListPhotos", JdListPhotos}},
+        .lists = {{kJdListProducts, JdListProducts}},
+        .pictures = {{kJdListPhotos, JdListPhotos}},
         .hostNames = {JdHosts::itemHost()},
         .markers = {{.category = Category::Jd, .text = JdHosts::jdMarker(), .rank = 210},
                     {.category = Category::Jd, .text = JdHosts::jdHkMarker(), .rank = 230}},

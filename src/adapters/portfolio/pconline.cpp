@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
-#include "adapters/gallery/gallerykit.h"
+#include "adapters/common/gallerykit.h"
 #include "adapters/portfolio/portfolioadapters.h"
 #include "adapters/portfolio/portfoliohosts.h"
 #include "adapters/portfolio/portfoliokit.h"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/siteops.h"
+
 #include <QString>
 
 // The portfolio sites (PConline, Hupu, Topit, Moko, LOFTER, Babytree): their
@@ -9,6 +11,22 @@ namespace phodex {
 
 class ListContext;
 class PictureContext;
+
+// The names the rows, the table and the dispatches know the operations by.
+inline constexpr ListOp kPconlineListAlbums{"PconlineListAlbums"};
+inline constexpr ListOp kHupuListAlbums{"HupuListAlbums"};
+inline constexpr ListOp kTopitListAlbums{"TopitListAlbums"};
+inline constexpr ListOp kMokoListAlbums{"MokoListAlbums"};
+inline constexpr ListOp kLofterListAlbums{"LofterListAlbums"};
+inline constexpr ListOp kBabytreeListAlbums{"BabytreeListAlbums"};
+inline constexpr ListOp kBabytreeListAlbumsFallback{"BabytreeListAlbumsFallback"};
+inline constexpr PictureOp kPconlineListPhotos{"PconlineListPhotos"};
+inline constexpr PictureOp kHupuListPhotos{"HupuListPhotos"};
+inline constexpr PictureOp kTopitListPhotos{"TopitListPhotos"};
+inline constexpr PictureOp kMokoListPhotos{"MokoListPhotos"};
+inline constexpr PictureOp kLofterListPhotos{"LofterListPhotos"};
+inline constexpr PictureOp kBabytreeListPhotos{"BabytreeListPhotos"};
+inline constexpr PictureOp kBabytreeListPhotosFallback{"BabytreeListPhotosFallback"};
 
 // address: a photo list address whose page part the dispatch made
 // "_dk1stp_".

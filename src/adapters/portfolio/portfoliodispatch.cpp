@@ -30,17 +30,17 @@ void DispatchMoko(ListContext& ctx, QString address) {
         address =
             Https(PortfolioHosts::mokoHost(), QStringLiteral("/post/%1/list.html").arg(address));
     }
-    RunList(ctx, "MokoListAlbums", address);
+    RunList(ctx, kMokoListAlbums, address);
 }
 
 void DispatchBabytree(ListContext& ctx, QString address) {
     SetSubType(ctx, BabytreeSubType::Albums);
     CutAfter(address, QStringLiteral("om/"));
     CutAtEach(address, {"&", "/"});
-    RunList(ctx, "BabytreeListAlbums", address);
+    RunList(ctx, kBabytreeListAlbums, address);
     if (NoAlbums(ctx)) {
         SetSubType(ctx, BabytreeSubType::Fallback);
-        RunList(ctx, "BabytreeListAlbumsFallback", address);
+        RunList(ctx, kBabytreeListAlbumsFallback, address);
     }
 }
 
@@ -62,18 +62,18 @@ void DispatchPconline(ListContext& ctx, QString address) {
         address = Https(PortfolioHosts::pconlinePhotoHost(),
                         QStringLiteral("/%1/myphoto_dk1stp_n15.html").arg(address));
     }
-    RunList(ctx, "PconlineListAlbums", address);
+    RunList(ctx, kPconlineListAlbums, address);
 }
 
 void DispatchHupu(ListContext& ctx, QString address) {
-    RunList(ctx, "HupuListAlbums", address);
+    RunList(ctx, kHupuListAlbums, address);
     InformIfEmpty(ctx, kHupuEmpty);
 }
 
 void DispatchLofter(ListContext& ctx, QString address) {
     CutAt(address, QStringLiteral("post/"));
     EndWithSlash(address);
-    RunList(ctx, "LofterListAlbums", address);
+    RunList(ctx, kLofterListAlbums, address);
 }
 
 void DispatchTopit(ListContext& ctx, QString address) {
@@ -81,7 +81,7 @@ void DispatchTopit(ListContext& ctx, QString address) {
     if (address.contains(QStringLiteral("/user/")))
         CutAt(address, QStringLiteral("/albums"));
     CutAtEach(address, {"?", "#"});
-    RunList(ctx, "TopitListAlbums", address);
+    RunList(ctx, kTopitListAlbums, address);
 }
 
 } // namespace phodex::dispatch

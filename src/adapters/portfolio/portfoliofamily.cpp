@@ -13,15 +13,12 @@ namespace phodex {
 namespace {
 
 // A category served by one row and one dispatch.
-SiteRow OneRow(Category listType, const char* site, const char* albumIs, ListOp list,
-               PictureOp picture, QString login = {}) {
+SiteRow OneRow(Category listType, const char* site, ListOp list, PictureOp picture) {
     return {.listType = listType,
             .categoryDefault = true,
             .site = site,
-            .albumIs = albumIs,
             .listOps = {list},
-            .pictureOps = {picture},
-            .login = std::move(login)};
+            .pictureOps = {picture}};
 }
 
 QString MokoLoginPage(const LoginRequest&) {
@@ -33,28 +30,27 @@ QString MokoLoginPage(const LoginRequest&) {
 
 std::vector<SiteRow> PortfolioRows() {
     return {
-        OneRow(Category::Moko, "Moko", "a post", "MokoListAlbums", "MokoListPhotos",
-               QStringLiteral("美空")),
+        // An album here: a post.
+        OneRow(Category::Moko, "Moko", kMokoListAlbums, kMokoListPhotos),
         {.listType = Category::Babytree,
          .subTypes = {BabytreeSubType::Albums},
          .site = "Babytree",
-         .albumIs = "an album of a user",
-         .listOps = {"BabytreeListAlbums"},
-         .pictureOps = {"BabytreeListPhotos"}},
+         // An album here: an album of a user.
+         .listOps = {kBabytreeListAlbums},
+         .pictureOps = {kBabytreeListPhotos}},
         {.listType = Category::Babytree,
          .subTypes = {BabytreeSubType::Fallback},
          .categoryDefault = true,
          .site = "Babytree",
-         .albumIs = "an album of the fallback page",
-         .listOps = {"BabytreeListAlbumsFallback"},
-         .pictureOps = {"BabytreeListPhotosFallback"}},
-        OneRow(Category::Pconline, "PConline", "a photo list", "PconlineListAlbums",
-               "PconlineListPhotos"),
-        OneRow(Category::Hupu, "Hupu", "an album", "HupuListAlbums", "HupuListPhotos",
-               QStringLiteral("虎扑")),
-        OneRow(Category::Lofter, "LOFTER", "a blog's posts", "LofterListAlbums",
-               "LofterListPhotos"),
-        OneRow(Category::Topit, "Topit", "an album", "TopitListAlbums", "TopitListPhotos"),
+         // An album here: an album of the fallback page.
+         .listOps = {kBabytreeListAlbumsFallback},
+         .pictureOps = {kBabytreeListPhotosFallback}},
+        // An album here: a photo list.
+        OneRow(Category::Pconline, "PConline", kPconlineListAlbums, kPconlineListPhotos),
+        OneRow(Category::Hupu, "Hupu", kHupuListAlbums, kHupuListPhotos),
+        // An album here: a blog's posts.
+        OneRow(Category::Lofter, "LOFTER", kLofterListAlbums, kLofterListPhotos),
+        OneRow(Category::Topit, "Topit", kTopitListAlbums, kTopitListPhotos),
     };
 }
 
@@ -74,20 +70,20 @@ SiteFamily PortfolioFamily() {
                 {.listType = Category::Lofter, .run = DispatchLofter},
                 {.listType = Category::Topit, .run = DispatchTopit},
             },
-        .lists = {{"PconlineListAlbums", PconlineListAlbums},
-                  {"HupuListAlbums", HupuListAlbums},
-                  {"TopitListAlbums", TopitListAlbums},
-                  {"MokoListAlbums", MokoListAlbums},
-                  {"LofterListAlbums", LofterListAlbums},
-                  {"BabytreeListAlbums", BabytreeListAlbums},
-                  {"BabytreeListAlbumsFallback", BabytreeListAlbumsFallback}},
-        .pictures = {{"PconlineListPhotos", PconlineListPhotos},
-                     {"HupuListPhotos", HupuListPhotos},
-                     {"TopitListPhotos", TopitListPhotos},
-                     {"MokoListPhotos", MokoListPhotos},
-                     {"LofterListPhotos", LofterListPhotos},
-                     {"BabytreeListPhotos", BabytreeListPhotos},
-                     {"BabytreeListPhotosFallback", BabytreeListPhotosFallback}},
+        .lists = {{kPconlineListAlbums, PconlineListAlbums},
+                  {kHupuListAlbums, HupuListAlbums},
+                  {kTopitListAlbums, TopitListAlbums},
+                  {kMokoListAlbums, MokoListAlbums},
+                  {kLofterListAlbums, LofterListAlbums},
+                  {kBabytreeListAlbums, BabytreeListAlbums},
+                  {kBabytreeListAlbumsFallback, BabytreeListAlbumsFallback}},
+        .pictures = {{kPconlineListPhotos, PconlineListPhotos},
+                     {kHupuListPhotos, HupuListPhotos},
+                     {kTopitListPhotos, TopitListPhotos},
+                     {kMokoListPhotos, MokoListPhotos},
+                     {kLofterListPhotos, LofterListPhotos},
+                     {kBabytreeListPhotos, BabytreeListPhotos},
+                     {kBabytreeListPhotosFallback, BabytreeListPhotosFallback}},
         .hostNames = {PortfolioHosts::mokoHost(), PortfolioHosts::pconlinePhotoHost(),
                       PortfolioHosts::hupuPassportHost(), PortfolioHosts::hupuMemberHost(),
                       PortfolioHosts::topitHost(), PortfolioHosts::lofterHomeHost(),

@@ -60,10 +60,10 @@ void DispatchQzone(ListContext& ctx, QString number) {
         Inform(ctx, QCoreApplication::translate("phodex::Sites", kQzoneNotNumber));
         return;
     }
-    RunList(ctx, "QzoneListAlbums", number);
+    RunList(ctx, kQzoneListAlbums, number);
     ctx.session().setOwnerFolder(number);
     if (NoAlbums(ctx))
-        RunList(ctx, "QzoneListAlbumsV2", number);
+        RunList(ctx, kQzoneListAlbumsV2, number);
     InformIfEmpty(ctx, kQzoneEmpty);
     if (!NoAlbums(ctx) || ctx.env.keys.ctrlHeld())
         ctx.addAlbum(ShuoshuoAlbum(number));
@@ -75,7 +75,7 @@ void DispatchTencentWeibo(ListContext& ctx, QString user) {
     CutAtEach(user, {"/", "?"});
     ctx.session().setOwnerFolder(user);
     ctx.session().setTextSlot(TextSlot::Second, user);
-    RunList(ctx, "TencentWeiboListAlbums", user);
+    RunList(ctx, kTencentWeiboListAlbums, user);
     SetSubType(ctx, QqSubType::TencentWeiboAlbums);
     InformIfEmpty(ctx, kTencentWeiboEmpty);
 }
@@ -84,7 +84,7 @@ void DispatchQqGroup(ListContext& ctx, QString group) {
     CutAfter(group, QStringLiteral("!/"));
     CutAtEach(group, {"/", "?", "#"});
     ctx.session().setOwnerFolder(group);
-    RunList(ctx, "QqGroupListAlbums", group);
+    RunList(ctx, kQqGroupListAlbums, group);
     SetSubType(ctx, QqSubType::QqGroupAlbums);
     InformIfEmpty(ctx, kQqGroupEmpty);
 }

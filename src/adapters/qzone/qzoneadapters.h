@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/siteops.h"
+
 #include <QString>
 
 // The QQ family's list and picture operations: QQ Zone albums and the
@@ -9,6 +11,16 @@ namespace phodex {
 
 class ListContext;
 class PictureContext;
+
+// The names the rows, the table and the dispatches know the operations by.
+inline constexpr ListOp kQzoneListAlbums{"QzoneListAlbums"};
+inline constexpr ListOp kQzoneListAlbumsV2{"QzoneListAlbumsV2"};
+inline constexpr ListOp kQqGroupListAlbums{"QqGroupListAlbums"};
+inline constexpr ListOp kTencentWeiboListAlbums{"TencentWeiboListAlbums"};
+inline constexpr PictureOp kQzoneListPhotos{"QzoneListPhotos"};
+inline constexpr PictureOp kQzoneListPhotosV2{"QzoneListPhotosV2"};
+inline constexpr PictureOp kQqGroupListPhotos{"QqGroupListPhotos"};
+inline constexpr PictureOp kTencentWeiboListPhotos{"TencentWeiboListPhotos"};
 
 // qq: the owner's QQ number.
 void QzoneListAlbums(ListContext& ctx, const QString& qq);

@@ -27,7 +27,6 @@ QString QqSpacePage(const LoginRequest& request) {
 } // namespace
 
 SiteFamily QzoneFamily() {
-    const QString login = QStringLiteral("QQ空间/QQ群");
     return SiteFamily{
         .name = "qzone",
         .rows =
@@ -35,35 +34,31 @@ SiteFamily QzoneFamily() {
                 {.listType = Category::Qq,
                  .subTypes = {QqSubType::QzoneAlbums},
                  .site = "QQ Zone",
-                 .albumIs = "a photo album of the owner's space, and the posts' "
-                            "pictures",
-                 .listOps = {"QzoneListAlbums", "QzoneListAlbumsV2"},
-                 .pictureOps = {"QzoneListPhotos", "QzoneListPhotosV2"},
-                 .login = login},
+                 // An album here: a photo album of the owner's space, and the posts' pictures.
+                 .listOps = {kQzoneListAlbums, kQzoneListAlbumsV2},
+                 .pictureOps = {kQzoneListPhotos, kQzoneListPhotosV2}},
                 {.listType = Category::Qq,
                  .subTypes = {QqSubType::QqGroupAlbums},
                  .site = "QQ group",
-                 .albumIs = "a group album",
-                 .listOps = {"QqGroupListAlbums"},
-                 .pictureOps = {"QqGroupListPhotos"},
-                 .login = login},
+                 // An album here: a group album.
+                 .listOps = {kQqGroupListAlbums},
+                 .pictureOps = {kQqGroupListPhotos}},
                 {.listType = Category::Qq,
                  .subTypes = {QqSubType::TencentWeiboAlbums},
                  .site = "Tencent Weibo",
-                 .albumIs = "a topic album of a user",
-                 .listOps = {"TencentWeiboListAlbums"},
-                 .pictureOps = {"TencentWeiboListPhotos"},
-                 .login = QStringLiteral("腾讯微博（登录时勾上下次自动登录）")},
+                 // An album here: a topic album of a user.
+                 .listOps = {kTencentWeiboListAlbums},
+                 .pictureOps = {kTencentWeiboListPhotos}},
             },
         .dispatches = {{.listType = Category::Qq, .run = dispatch::DispatchQq}},
-        .lists = {{"QzoneListAlbums", QzoneListAlbums},
-                  {"QzoneListAlbumsV2", QzoneListAlbumsV2},
-                  {"QqGroupListAlbums", QqGroupListAlbums},
-                  {"TencentWeiboListAlbums", TencentWeiboListAlbums}},
-        .pictures = {{"QzoneListPhotos", QzoneListPhotos},
-                     {"QzoneListPhotosV2", QzoneListPhotosV2},
-                     {"QqGroupListPhotos", QqGroupListPhotos},
-                     {"TencentWeiboListPhotos", TencentWeiboListPhotos}},
+        .lists = {{kQzoneListAlbums, QzoneListAlbums},
+                  {kQzoneListAlbumsV2, QzoneListAlbumsV2},
+                  {kQqGroupListAlbums, QqGroupListAlbums},
+                  {kTencentWeiboListAlbums, TencentWeiboListAlbums}},
+        .pictures = {{kQzoneListPhotos, QzoneListPhotos},
+                     {kQzoneListPhotosV2, QzoneListPhotosV2},
+                     {kQqGroupListPhotos, QqGroupListPhotos},
+                     {kTencentWeiboListPhotos, TencentWeiboListPhotos}},
         .hostNames = {QzoneHosts::tencentWeiboHost(), QzoneHosts::qqGroupHost(),
                       QzoneHosts::proxyHost(), QzoneHosts::postsHost(), QzoneHosts::userHost(),
                       QzoneHosts::portalHost(), QzoneHosts::routeHost(), QzoneHosts::rawStoreHost(),

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/siteops.h"
+
 #include <QString>
 
 // Renren: users' albums in the classic and the current layout, public pages'
@@ -9,6 +11,16 @@ namespace phodex {
 
 class ListContext;
 class PictureContext;
+
+// The names the rows, the table and the dispatches know the operations by.
+inline constexpr ListOp kRenrenListAlbums{"RenrenListAlbums"};
+inline constexpr ListOp kRenrenListAlbumsV7{"RenrenListAlbumsV7"};
+inline constexpr ListOp kRenrenListAlbumsPublic{"RenrenListAlbumsPublic"};
+inline constexpr ListOp kRenrenZhanListAlbums{"RenrenZhanListAlbums"};
+inline constexpr PictureOp kRenrenListPhotos{"RenrenListPhotos"};
+inline constexpr PictureOp kRenrenListPhotos2{"RenrenListPhotos2"};
+inline constexpr PictureOp kRenrenListPhotos3{"RenrenListPhotos3"};
+inline constexpr PictureOp kRenrenZhanListPhotos{"RenrenZhanListPhotos"};
 
 // The classic layout. address: an album page (it holds "/album-"), listed
 // as the one album, or a user id.

@@ -66,9 +66,9 @@ void DispatchRenrenOwner(ListContext& ctx, const QString& address) {
     const std::optional<QString> id = RenrenId(address, publicPage);
     if (!id)
         return;
-    RunList(ctx, publicPage ? "RenrenListAlbumsPublic" : "RenrenListAlbumsV7", *id);
+    RunList(ctx, publicPage ? kRenrenListAlbumsPublic : kRenrenListAlbumsV7, *id);
     if (NoAlbums(ctx))
-        RunList(ctx, publicPage ? "RenrenListAlbumsV7" : "RenrenListAlbums", *id);
+        RunList(ctx, publicPage ? kRenrenListAlbumsV7 : kRenrenListAlbums, *id);
     InformIfEmpty(ctx, kRenrenEmpty);
 }
 
@@ -77,10 +77,10 @@ void DispatchRenren(ListContext& ctx, QString address) {
         CutAtEach(address, {"?", "#"});
         SetSubType(ctx, RenrenSubType::Albums);
         const bool v7 = address.contains(QStringLiteral("/v7"));
-        RunList(ctx, v7 ? "RenrenListAlbumsV7" : "RenrenListAlbums", address);
+        RunList(ctx, v7 ? kRenrenListAlbumsV7 : kRenrenListAlbums, address);
     } else if (address.contains(RenrenHosts::zhanHost())) {
         SetSubType(ctx, RenrenSubType::Zhan);
-        RunList(ctx, "RenrenZhanListAlbums", address);
+        RunList(ctx, kRenrenZhanListAlbums, address);
         InformIfEmpty(ctx, kRenrenZhanEmpty);
     } else {
         DispatchRenrenOwner(ctx, address);
@@ -98,26 +98,25 @@ SiteFamily RenrenFamily() {
                 {.listType = Category::Renren,
                  .subTypes = {RenrenSubType::Albums},
                  .site = "Renren",
-                 .albumIs = "an album (three page layouts)",
-                 .listOps = {"RenrenListAlbums", "RenrenListAlbumsV7", "RenrenListAlbumsPublic"},
-                 .pictureOps = {"RenrenListPhotos", "RenrenListPhotos2", "RenrenListPhotos3"},
-                 .login = QStringLiteral("人人")},
+                 // An album here: an album (three page layouts).
+                 .listOps = {kRenrenListAlbums, kRenrenListAlbumsV7, kRenrenListAlbumsPublic},
+                 .pictureOps = {kRenrenListPhotos, kRenrenListPhotos2, kRenrenListPhotos3}},
                 {.listType = Category::Renren,
                  .subTypes = {RenrenSubType::Zhan},
                  .site = "Renren site pages",
-                 .albumIs = "an archive tag of a site",
-                 .listOps = {"RenrenZhanListAlbums"},
-                 .pictureOps = {"RenrenZhanListPhotos"}},
+                 // An album here: an archive tag of a site.
+                 .listOps = {kRenrenZhanListAlbums},
+                 .pictureOps = {kRenrenZhanListPhotos}},
             },
         .dispatches = {{.listType = Category::Renren, .run = dispatch::DispatchRenren}},
-        .lists = {{"RenrenListAlbums", RenrenListAlbums},
-                  {"RenrenListAlbumsV7", RenrenListAlbumsV7},
-                  {"RenrenListAlbumsPublic", RenrenListAlbumsPublic},
-                  {"RenrenZhanListAlbums", RenrenZhanListAlbums}},
-        .pictures = {{"RenrenListPhotos", RenrenListPhotos},
-                     {"RenrenListPhotos2", RenrenListPhotos2},
-                     {"RenrenListPhotos3", RenrenListPhotos3},
-                     {"RenrenZhanListPhotos", RenrenZhanListPhotos}},
+        .lists = {{kRenrenListAlbums, RenrenListAlbums},
+                  {kRenrenListAlbumsV7, RenrenListAlbumsV7},
+                  {kRenrenListAlbumsPublic, RenrenListAlbumsPublic},
+                  {kRenrenZhanListAlbums, RenrenZhanListAlbums}},
+        .pictures = {{kRenrenListPhotos, RenrenListPhotos},
+                     {kRenrenListPhotos2, RenrenListPhotos2},
+                     {kRenrenListPhotos3, RenrenListPhotos3},
+                     {kRenrenZhanListPhotos, RenrenZhanListPhotos}},
         .hostNames = {RenrenHosts::homeHost(), RenrenHosts::publicHost(), RenrenHosts::zhanHost(),
                       RenrenHosts::photoHost()},
         .markers = {{.category = Category::Renren,

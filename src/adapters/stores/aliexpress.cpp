@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/common/storekit.h"
 #include "adapters/stores/storeadapters.h"
-#include "adapters/stores/storekit.h"
 #include "core/catalogue.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"

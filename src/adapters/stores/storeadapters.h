@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/siteops.h"
+
 #include <QString>
 
 // The shop sites' list and picture operations. A product page is one album:
@@ -9,6 +11,17 @@ namespace phodex {
 
 class ListContext;
 class PictureContext;
+
+// The names the rows, the table and the dispatches know the operations by.
+inline constexpr ListOp kTaobaoListProducts{"TaobaoListProducts"};
+inline constexpr ListOp kAlibaba1688ListProducts{"Alibaba1688ListProducts"};
+inline constexpr ListOp kAlibabaListProducts{"AlibabaListProducts"};
+inline constexpr ListOp kAliExpressListProducts{"AliExpressListProducts"};
+inline constexpr PictureOp kTaobaoListPhotos{"TaobaoListPhotos"};
+inline constexpr PictureOp kAlibaba1688ListPhotos{"Alibaba1688ListPhotos"};
+inline constexpr PictureOp kAlibabaListPhotos{"AlibabaListPhotos"};
+inline constexpr PictureOp kAliExpressListPhotos{"AliExpressListPhotos"};
+inline constexpr PictureOp kAliExpressListImagePaths{"AliExpressListImagePaths"};
 
 // address: a Taobao or Tmall product page ("item." in it) or a "tbskip."
 // page; leaves the page for the picture step.

@@ -54,7 +54,7 @@ void Dispatch1688(ListContext& ctx, QString address) {
         }
     }
     MarkPageParameters(address, "showType=");
-    RunList(ctx, "Alibaba1688ListProducts", address);
+    RunList(ctx, kAlibaba1688ListProducts, address);
     SetSubType(ctx, ShopsSubType::Alibaba1688);
     InformIfEmpty(ctx, k1688Empty);
 }
@@ -71,16 +71,16 @@ void DispatchTaobao(ListContext& ctx, QString address) {
         EnsureQuery(address);
     }
     MarkPageParameters(address, "viewType=");
-    RunList(ctx, "TaobaoListProducts", address);
+    RunList(ctx, kTaobaoListProducts, address);
     InformIfEmpty(ctx, kTaobaoEmpty);
 }
 
 void DispatchShops(ListContext& ctx, QString address) {
     CutAt(address, QStringLiteral("#"));
     if (address.contains(StoresHosts::aliExpressMarker())) {
-        RunList(ctx, "AliExpressListProducts", address); // sets SubType itself
+        RunList(ctx, kAliExpressListProducts, address); // sets SubType itself
     } else if (address.contains(StoresHosts::alibabaMarker())) {
-        RunList(ctx, "AlibabaListProducts", address);
+        RunList(ctx, kAlibabaListProducts, address);
         SetSubType(ctx, ShopsSubType::Alibaba);
     } else if (address.contains(StoresHosts::alibaba1688Marker() + QLatin1Char('/'))) {
         Dispatch1688(ctx, address);
@@ -95,34 +95,33 @@ std::vector<SiteRow> StoreRows() {
         {.listType = Category::Shops,
          .subTypes = {ShopsSubType::Alibaba1688},
          .site = "1688",
-         .albumIs = "a product offer",
-         .listOps = {"Alibaba1688ListProducts"},
-         .pictureOps = {"Alibaba1688ListPhotos"}},
+         // An album here: a product offer.
+         .listOps = {kAlibaba1688ListProducts},
+         .pictureOps = {kAlibaba1688ListPhotos}},
         {.listType = Category::Shops,
          .subTypes = {ShopsSubType::Alibaba},
          .site = "Alibaba international",
-         .albumIs = "a product",
-         .listOps = {"AlibabaListProducts"},
-         .pictureOps = {"AlibabaListPhotos"}},
+         // An album here: a product.
+         .listOps = {kAlibabaListProducts},
+         .pictureOps = {kAlibabaListPhotos}},
         {.listType = Category::Shops,
          .subTypes = {ShopsSubType::AliExpress},
          .site = "AliExpress",
-         .albumIs = "a product",
-         .listOps = {"AliExpressListProducts"},
-         .pictureOps = {"AliExpressListPhotos"}},
+         // An album here: a product.
+         .listOps = {kAliExpressListProducts},
+         .pictureOps = {kAliExpressListPhotos}},
         {.listType = Category::Shops,
          .subTypes = {ShopsSubType::AliExpressImagePaths},
          .site = "AliExpress",
-         .albumIs = "a product",
-         .listOps = {"AliExpressListProducts"},
-         .pictureOps = {"AliExpressListImagePaths"}},
+         // An album here: a product.
+         .listOps = {kAliExpressListProducts},
+         .pictureOps = {kAliExpressListImagePaths}},
         {.listType = Category::Shops,
          .categoryDefault = true,
          .site = "Taobao, Tmall",
-         .albumIs = "a product",
-         .listOps = {"TaobaoListProducts"},
-         .pictureOps = {"TaobaoListPhotos"},
-         .login = QStringLiteral("淘宝（强烈建议用小号登录）")},
+         // An album here: a product.
+         .listOps = {kTaobaoListProducts},
+         .pictureOps = {kTaobaoListPhotos}},
     };
 }
 
@@ -133,15 +132,15 @@ SiteFamily StoresFamily() {
         .name = "stores",
         .rows = StoreRows(),
         .dispatches = {{.listType = Category::Shops, .run = DispatchShops}},
-        .lists = {{"TaobaoListProducts", TaobaoListProducts},
-                  {"Alibaba1688ListProducts", Alibaba1688ListProducts},
-                  {"AlibabaListProducts", AlibabaListProducts},
-                  {"AliExpressListProducts", AliExpressListProducts}},
-        .pictures = {{"TaobaoListPhotos", TaobaoListPhotos},
-                     {"Alibaba1688ListPhotos", Alibaba1688ListPhotos},
-                     {"AlibabaListPhotos", AlibabaListPhotos},
-                     {"AliExpressListPhotos", AliExpressListPhotos},
-                     {"AliExpressListImagePaths", AliExpressListImagePaths}},
+        .lists = {{kTaobaoListProducts, TaobaoListProducts},
+                  {kAlibaba1688ListProducts, Alibaba1688ListProducts},
+                  {kAlibabaListProducts, AlibabaListProducts},
+                  {kAliExpressListProducts, AliExpressListProducts}},
+        .pictures = {{kTaobaoListPhotos, TaobaoListPhotos},
+                     {kAlibaba1688ListPhotos, Alibaba1688ListPhotos},
+                     {kAlibabaListPhotos, AlibabaListPhotos},
+                     {kAliExpressListPhotos, AliExpressListPhotos},
+                     {kAliExpressListImagePaths, AliExpressListImagePaths}},
         .hostNames = {StoresHosts::taobaoLoginHost(), StoresHosts::taobaoItemHost(),
                       StoresHosts::taobaoComboHost(), StoresHosts::tmallItemHost(),
                       StoresHosts::alibaba1688OfferHost(), StoresHosts::alibabaHost(),

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/siteops.h"
+
 #include <QString>
 
 // Baidu Tieba: a forum's picture albums, and the pictures of one thread.
@@ -8,6 +10,12 @@ namespace phodex {
 
 class ListContext;
 class PictureContext;
+
+// The names the rows, the table and the dispatches know the operations by.
+inline constexpr ListOp kTiebaListAlbums{"TiebaListAlbums"};
+inline constexpr ListOp kTiebaListThread{"TiebaListThread"};
+inline constexpr PictureOp kTiebaListPhotos{"TiebaListPhotos"};
+inline constexpr PictureOp kTiebaListThreadPhotos{"TiebaListThreadPhotos"};
 
 // forum: the forum's name as the address wrote it (still percent-encoded);
 // the picture operation finds it again in the first text slot.

@@ -42,7 +42,7 @@ void DispatchTiebaThread(ListContext& ctx, QString address, bool post) {
             return;
         address = *thread;
     }
-    RunList(ctx, "TiebaListThread", address);
+    RunList(ctx, kTiebaListThread, address);
     const QString forum = ForumName(address);
     ctx.session().setTextSlot(TextSlot::First, forum);
     ctx.session().setOwnerFolder(UrlDecodeUtf8(forum));
@@ -62,7 +62,7 @@ void DispatchTieba(ListContext& ctx, QString address) {
     }
     const QString forum = ForumName(address);
     ctx.session().setTextSlot(TextSlot::First, forum);
-    RunList(ctx, "TiebaListAlbums", forum);
+    RunList(ctx, kTiebaListAlbums, forum);
     ctx.session().setOwnerFolder(UrlDecodeUtf8(forum));
     SetSubType(ctx, BaiduSubType::TiebaForum);
 }
@@ -78,24 +78,23 @@ SiteFamily TiebaFamily() {
                 {.listType = Category::Baidu,
                  .subTypes = {BaiduSubType::TiebaForum},
                  .site = "Baidu Tieba",
-                 .albumIs = "a forum's picture album",
-                 .listOps = {"TiebaListAlbums"},
-                 .pictureOps = {"TiebaListPhotos"},
-                 .login = QStringLiteral("百度")},
+                 // An album here: a forum's picture album.
+                 .listOps = {kTiebaListAlbums},
+                 .pictureOps = {kTiebaListPhotos}},
                 {.listType = Category::Baidu,
                  .subTypes = {BaiduSubType::TiebaThread},
                  .categoryDefault = true,
                  .site = "Baidu Tieba",
-                 .albumIs = "one thread (its pictures)",
-                 .listOps = {"TiebaListThread"},
-                 .pictureOps = {"TiebaListThreadPhotos"}},
+                 // An album here: one thread (its pictures).
+                 .listOps = {kTiebaListThread},
+                 .pictureOps = {kTiebaListThreadPhotos}},
             },
         .dispatches = {{.listType = Category::Baidu,
                         .claims = dispatch::IsTieba,
                         .run = dispatch::DispatchTieba}},
-        .lists = {{"TiebaListAlbums", TiebaListAlbums}, {"TiebaListThread", TiebaListThread}},
-        .pictures = {{"TiebaListPhotos", TiebaListPhotos},
-                     {"TiebaListThreadPhotos", TiebaListThreadPhotos}},
+        .lists = {{kTiebaListAlbums, TiebaListAlbums}, {kTiebaListThread, TiebaListThread}},
+        .pictures = {{kTiebaListPhotos, TiebaListPhotos},
+                     {kTiebaListThreadPhotos, TiebaListThreadPhotos}},
         .hostNames = {TiebaHosts::tiebaHost(), TiebaHosts::pictureHost()},
     };
 }

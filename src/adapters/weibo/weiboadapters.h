@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/siteops.h"
+
 #include <QString>
 
 // Weibo albums: the list and picture operations.
@@ -8,6 +10,10 @@ namespace phodex {
 
 class ListContext;
 class PictureContext;
+
+// The names the rows, the table and the dispatches know the operations by.
+inline constexpr ListOp kWeiboListAlbums{"WeiboListAlbums"};
+inline constexpr PictureOp kWeiboListPhotos{"WeiboListPhotos"};
 
 // The site-values key of the numeric id of the profile listed last.
 inline const QString kWeiboUidKey = QStringLiteral("weibo.uid");

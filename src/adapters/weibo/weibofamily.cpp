@@ -19,7 +19,7 @@ bool IsWeibo(const QString& address, SubType) {
 
 void DispatchWeibo(ListContext& ctx, QString address) {
     dispatch::SetSubType(ctx, SinaSubType::WeiboAlbums);
-    RunList(ctx, "WeiboListAlbums", address);
+    RunList(ctx, kWeiboListAlbums, address);
     dispatch::InformIfEmpty(ctx, kSinaLoginEmpty);
 }
 
@@ -31,13 +31,12 @@ SiteFamily WeiboFamily() {
         .rows = {{.listType = Category::Sina,
                   .subTypes = {SinaSubType::WeiboAlbums},
                   .site = "Weibo",
-                  .albumIs = "an album of the user",
-                  .listOps = {"WeiboListAlbums"},
-                  .pictureOps = {"WeiboListPhotos"},
-                  .login = QStringLiteral("新浪微博（登录时勾上下次自动登录）")}},
+                  // An album here: an album of the user.
+                  .listOps = {kWeiboListAlbums},
+                  .pictureOps = {kWeiboListPhotos}}},
         .dispatches = {{.listType = Category::Sina, .claims = IsWeibo, .run = DispatchWeibo}},
-        .lists = {{"WeiboListAlbums", WeiboListAlbums}},
-        .pictures = {{"WeiboListPhotos", WeiboListPhotos}},
+        .lists = {{kWeiboListAlbums, WeiboListAlbums}},
+        .pictures = {{kWeiboListPhotos, WeiboListPhotos}},
         .hostNames = {WeiboHosts::weiboHost(), WeiboHosts::photoHost()},
         // After the Sina marker: an address holding both is Sina's category
         // anyway.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/siteops.h"
+
 #include <QString>
 
 // 微商相册: one shop's posts, each post an album of pictures or one video.
@@ -8,6 +10,10 @@ namespace phodex {
 
 class ListContext;
 class PictureContext;
+
+// The names the rows, the table and the dispatches know the operations by.
+inline constexpr ListOp kWsxcListAlbums{"WsxcListAlbums"};
+inline constexpr PictureOp kWsxcListPhotos{"WsxcListPhotos"};
 
 // shopId: what the dispatch cut out of the shop address, which it keeps in
 // the second text slot and has loaded in the browser already, so that the

@@ -32,7 +32,7 @@ void DispatchWsxc(ListContext& ctx, QString address) {
         return;
     CutAfter(address, QStringLiteral("shop_detail/"));
     CutAt(address, QStringLiteral("/"));
-    RunList(ctx, "WsxcListAlbums", address);
+    RunList(ctx, kWsxcListAlbums, address);
     SetSubType(ctx, WsxcSubType::Shop);
 }
 
@@ -45,13 +45,12 @@ SiteFamily WsxcFamily() {
                   .subTypes = {WsxcSubType::Shop},
                   .categoryDefault = true,
                   .site = "微商相册",
-                  .albumIs = "one post (goods) of a shop",
-                  .listOps = {"WsxcListAlbums"},
-                  .pictureOps = {"WsxcListPhotos"},
-                  .login = QStringLiteral("微商相册")}},
+                  // An album here: one post (goods) of a shop.
+                  .listOps = {kWsxcListAlbums},
+                  .pictureOps = {kWsxcListPhotos}}},
         .dispatches = {{.listType = Category::Wsxc, .run = DispatchWsxc}},
-        .lists = {{"WsxcListAlbums", WsxcListAlbums}},
-        .pictures = {{"WsxcListPhotos", WsxcListPhotos}},
+        .lists = {{kWsxcListAlbums, WsxcListAlbums}},
+        .pictures = {{kWsxcListPhotos, WsxcListPhotos}},
         .hostNames = {WsxcHosts::wsxcHost()},
         .markers = {{.category = Category::Wsxc, .text = WsxcHosts::wsxcMarker(), .rank = 240}},
         .loginItems = {{.commandId = 32790,

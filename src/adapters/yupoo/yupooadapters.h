@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/siteops.h"
+
 #include <QString>
 
 // Yupoo in its two page layouts: the list and picture operations.
@@ -8,6 +10,12 @@ namespace phodex {
 
 class ListContext;
 class PictureContext;
+
+// The names the rows, the table and the dispatches know the operations by.
+inline constexpr ListOp kYupooListAlbums{"YupooListAlbums"};
+inline constexpr ListOp kYupooClassicListAlbums{"YupooClassicListAlbums"};
+inline constexpr PictureOp kYupooListPhotos{"YupooListPhotos"};
+inline constexpr PictureOp kYupooClassicListPhotos{"YupooClassicListPhotos"};
 
 // Current pages. address: an owner's gallery address cut at "?", or one
 // album's address with its query. The first text slot holds what every

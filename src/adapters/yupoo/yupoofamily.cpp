@@ -47,7 +47,7 @@ void DispatchYupooCurrent(ListContext& ctx, QString address) {
             ctx.session().setTextSlot(TextSlot::First, QStringLiteral("&isSubCate=true"));
         CutAt(address, QStringLiteral("?"));
     }
-    RunList(ctx, "YupooListAlbums", address);
+    RunList(ctx, kYupooListAlbums, address);
     SetSubType(ctx, YupooSubType::Current);
 }
 
@@ -60,7 +60,7 @@ void DispatchYupooClassic(ListContext& ctx, QString address) {
         CutAt(address, QStringLiteral("page"));
     }
     EndWithSlash(address);
-    RunList(ctx, "YupooClassicListAlbums", address);
+    RunList(ctx, kYupooClassicListAlbums, address);
 }
 
 void DispatchYupoo(ListContext& ctx, QString address) {
@@ -75,7 +75,6 @@ void DispatchYupoo(ListContext& ctx, QString address) {
 } // namespace
 
 SiteFamily YupooFamily() {
-    const QString login = QStringLiteral("又拍（下载器没弹窗提示你登录，就不要在这里登录）");
     return SiteFamily{
         .name = "yupoo",
         .rows =
@@ -83,23 +82,19 @@ SiteFamily YupooFamily() {
                 {.listType = Category::Yupoo,
                  .subTypes = {YupooSubType::Current},
                  .site = "Yupoo (current pages)",
-                 .albumIs = "an album",
-                 .listOps = {"YupooListAlbums"},
-                 .pictureOps = {"YupooListPhotos"},
-                 .login = login},
+                 .listOps = {kYupooListAlbums},
+                 .pictureOps = {kYupooListPhotos}},
                 {.listType = Category::Yupoo,
                  .categoryDefault = true,
                  .site = "Yupoo (classic pages)",
-                 .albumIs = "an album",
-                 .listOps = {"YupooClassicListAlbums"},
-                 .pictureOps = {"YupooClassicListPhotos"},
-                 .login = login},
+                 .listOps = {kYupooClassicListAlbums},
+                 .pictureOps = {kYupooClassicListPhotos}},
             },
         .dispatches = {{.listType = Category::Yupoo, .run = DispatchYupoo}},
-        .lists = {{"YupooListAlbums", YupooListAlbums},
-                  {"YupooClassicListAlbums", YupooClassicListAlbums}},
-        .pictures = {{"YupooListPhotos", YupooListPhotos},
-                     {"YupooClassicListPhotos", YupooClassicListPhotos}},
+        .lists = {{kYupooListAlbums, YupooListAlbums},
+                  {kYupooClassicListAlbums, YupooClassicListAlbums}},
+        .pictures = {{kYupooListPhotos, YupooListPhotos},
+                     {kYupooClassicListPhotos, YupooClassicListPhotos}},
         .hostNames = {YupooHosts::yupooHost(), YupooHosts::videoHost(), YupooHosts::albumHost()},
         .markers = {{.category = Category::Yupoo, .text = YupooHosts::yupooMarker(), .rank = 80}},
         .loginItems = {{.commandId = 32792,

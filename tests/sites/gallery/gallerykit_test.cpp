@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Where the gallery pages' paths and addresses lead.
+#include "adapters/common/gallerykit.h"
 #include "adapters/gallery/galleryhosts.h"
-#include "adapters/gallery/gallerykit.h"
 
 #include <gtest/gtest.h>
 

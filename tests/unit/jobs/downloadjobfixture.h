@@ -115,10 +115,8 @@ protected:
                                        .subTypes = {},
                                        .categoryDefault = true,
                                        .site = QStringLiteral("Photo test site"),
-                                       .albumIs = QStringLiteral("an album"),
                                        .listOps = {kTestSiteListOp},
-                                       .pictureOps = {kPhotoSitePictureOp, kPhotoSiteFallbackOp},
-                                       .login = {}});
+                                       .pictureOps = {kPhotoSitePictureOp, kPhotoSiteFallbackOp}});
         table.setPicture(kPhotoSitePictureOp, [](PictureContext& ctx, int index) {
             PhotoSiteListPhotos(ctx, index, QStringLiteral("/album/"));
         });

@@ -86,10 +86,8 @@ void AddTestSite(SiteTable& table) {
                                    .subTypes = {},
                                    .categoryDefault = true,
                                    .site = QStringLiteral("Test site"),
-                                   .albumIs = QStringLiteral("an album"),
                                    .listOps = {kTestSiteListOp},
-                                   .pictureOps = {},
-                                   .login = {}});
+                                   .pictureOps = {}});
     table.setList(kTestSiteListOp, TestSiteListAlbums);
 }
 

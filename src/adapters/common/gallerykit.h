@@ -7,9 +7,9 @@
 
 #include <functional>
 
-// What the gallery sites' pages have in common: numbered pages that go on
-// while a page links to the next one, and paths the pages give relative to
-// the site.
+// What the gallery sites' pages have in common, and the portfolio and photo-set
+// sites' with them: numbered pages that go on while a page links to the next
+// one, and paths the pages give relative to the site.
 namespace phodex {
 
 class ListContext;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/gallery/gallerykit.h"
+#include "adapters/common/gallerykit.h"
 
 #include "adapters/common/adapterkit.h"
 #include "core/jobcontext.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/stores/storekit.h"
+#include "adapters/common/storekit.h"
 
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
