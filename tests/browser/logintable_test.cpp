@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The login menu's items and the pages their windows open first.
+#include "adapters/qzone/qzonesubtypes.h"
 #include "browser/logintable.h"
 #include "core/catalogue.h"
 #include "support/testtls.h"

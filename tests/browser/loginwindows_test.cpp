@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The login windows: opening, the close timer, the QQ Zone token, Enter in
 // the address field, and a login whose cookies the next listing sends.
+#include "adapters/qzone/qzonesubtypes.h"
 #include "browser/addressbar.h"
 #include "browser/dlgweb.h"
 #include "browser/dlgwebopen.h"

@@ -2,6 +2,7 @@
 // The window's login menu with the real browser: every item opens its window
 // on its first page, and a login made there goes with the window's next
 // listing of that site.
+#include "adapters/qzone/qzonesubtypes.h"
 #include "browser/addressbar.h"
 #include "browser/dlgweb.h"
 #include "browser/dlgwebopen.h"

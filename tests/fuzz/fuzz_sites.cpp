@@ -7,6 +7,7 @@
 // picture name must stay inside its album folder, every file written must be
 // inside the save or work folder, and no connection may reach this machine or
 // its network except the fake site the harness routes to.
+#include "adapters/qzone/qzonesubtypes.h"
 #include "fuzzfolders.h"
 #include "fuzzinput.h"
 #include "fuzzsite.h"

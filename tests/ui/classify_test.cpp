@@ -3,6 +3,7 @@
 
 #include "adapters/gallery/galleryhosts.h"
 #include "adapters/qzone/qzonehosts.h"
+#include "adapters/qzone/qzonesubtypes.h"
 #include "adapters/weibo/weibohosts.h"
 #include "adapters/yupoo/yupoohosts.h"
 #include "core/catalogue.h"

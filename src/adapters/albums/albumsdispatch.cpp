@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/albums/albumadapters.h"
 #include "adapters/albums/albumshosts.h"
+#include "adapters/albums/albumssubtypes.h"
 #include "adapters/common/dispatchkit.h"
 #include "core/catalogue.h"
 #include "text/markers.h"

@@ -2,6 +2,7 @@
 #include "adapters/common/dispatchkit.h"
 #include "adapters/duitang/duitangadapters.h"
 #include "adapters/duitang/duitanghosts.h"
+#include "adapters/huaban/huabansubtypes.h"
 #include "core/addressclass.h"
 #include "core/catalogue.h"
 #include "core/sitetable.h"

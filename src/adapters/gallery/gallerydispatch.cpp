@@ -2,6 +2,7 @@
 #include "adapters/common/dispatchkit.h"
 #include "adapters/gallery/galleryadapters.h"
 #include "adapters/gallery/galleryhosts.h"
+#include "adapters/gallery/gallerysubtypes.h"
 #include "adapters/weibo/sinalogin.h"
 #include "core/addressclass.h"
 #include "core/catalogue.h"

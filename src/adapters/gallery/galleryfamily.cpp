@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/gallery/galleryadapters.h"
 #include "adapters/gallery/galleryhosts.h"
+#include "adapters/gallery/gallerysubtypes.h"
 #include "core/catalogue.h"
 #include "core/sitetable.h"
 

@@ -3,6 +3,7 @@
 #include "adapters/common/dispatchkit.h"
 #include "adapters/huaban/huabanadapters.h"
 #include "adapters/huaban/huabanhosts.h"
+#include "adapters/huaban/huabansubtypes.h"
 #include "core/catalogue.h"
 #include "core/sitetable.h"
 

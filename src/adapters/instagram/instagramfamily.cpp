@@ -3,6 +3,7 @@
 #include "adapters/common/dispatchkit.h"
 #include "adapters/instagram/instagramadapters.h"
 #include "adapters/instagram/instagramhosts.h"
+#include "adapters/instagram/instagramsubtypes.h"
 #include "core/catalogue.h"
 #include "core/sitetable.h"
 #include "text/markers.h"

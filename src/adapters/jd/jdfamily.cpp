@@ -3,6 +3,7 @@
 #include "adapters/common/productcategory.h"
 #include "adapters/jd/jdadapters.h"
 #include "adapters/jd/jdhosts.h"
+#include "adapters/jd/jdsubtypes.h"
 #include "core/catalogue.h"
 #include "core/sitetable.h"
 #include "text/markers.h"

@@ -3,6 +3,7 @@
 #include "adapters/common/dispatchkit.h"
 #include "adapters/portfolio/portfolioadapters.h"
 #include "adapters/portfolio/portfoliohosts.h"
+#include "adapters/portfolio/portfoliosubtypes.h"
 #include "core/catalogue.h"
 #include "text/markers.h"
 

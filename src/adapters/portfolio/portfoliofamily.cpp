@@ -2,6 +2,7 @@
 #include "adapters/common/adapterkit.h"
 #include "adapters/portfolio/portfolioadapters.h"
 #include "adapters/portfolio/portfoliohosts.h"
+#include "adapters/portfolio/portfoliosubtypes.h"
 #include "core/catalogue.h"
 #include "core/sitetable.h"
 

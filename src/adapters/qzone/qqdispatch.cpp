@@ -2,6 +2,7 @@
 #include "adapters/common/dispatchkit.h"
 #include "adapters/qzone/qzoneadapters.h"
 #include "adapters/qzone/qzonehosts.h"
+#include "adapters/qzone/qzonesubtypes.h"
 #include "adapters/qzone/shuoshuo.h"
 #include "core/catalogue.h"
 #include "core/seams/keystate.h"

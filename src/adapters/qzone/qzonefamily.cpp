@@ -2,6 +2,7 @@
 #include "adapters/common/adapterkit.h"
 #include "adapters/qzone/qzoneadapters.h"
 #include "adapters/qzone/qzonehosts.h"
+#include "adapters/qzone/qzonesubtypes.h"
 #include "core/catalogue.h"
 #include "core/sitetable.h"
 #include "text/markers.h"

@@ -3,6 +3,7 @@
 #include "adapters/common/dispatchkit.h"
 #include "adapters/renren/renrenadapters.h"
 #include "adapters/renren/renrenhosts.h"
+#include "adapters/renren/renrensubtypes.h"
 #include "core/catalogue.h"
 #include "core/sitetable.h"
 #include "text/markers.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/storekit.h"
 #include "adapters/stores/storeadapters.h"
+#include "adapters/stores/storessubtypes.h"
 #include "core/catalogue.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"

@@ -4,6 +4,7 @@
 #include "adapters/common/productcategory.h"
 #include "adapters/stores/storeadapters.h"
 #include "adapters/stores/storeshosts.h"
+#include "adapters/stores/storessubtypes.h"
 #include "core/catalogue.h"
 #include "core/sitetable.h"
 #include "text/markers.h"

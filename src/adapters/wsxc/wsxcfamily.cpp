@@ -3,6 +3,7 @@
 #include "adapters/common/dispatchkit.h"
 #include "adapters/wsxc/wsxcadapters.h"
 #include "adapters/wsxc/wsxchosts.h"
+#include "adapters/wsxc/wsxcsubtypes.h"
 #include "core/catalogue.h"
 #include "core/seams/browserbridge.h"
 #include "core/sitetable.h"

@@ -4,6 +4,7 @@
 #include "adapters/yupoo/yupooadapters.h"
 #include "adapters/yupoo/yupoohosts.h"
 #include "adapters/yupoo/yupoooption.h"
+#include "adapters/yupoo/yupoosubtypes.h"
 #include "core/addressclass.h"
 #include "core/catalogue.h"
 #include "core/sitetable.h"

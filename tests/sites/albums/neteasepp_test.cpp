@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/albums/albumadapters.h"
+#include "adapters/albums/albumssubtypes.h"
 #include "core/catalogue.h"
 #include "sites/portfolio/portfoliosite.h"
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/duitang/duitangadapters.h"
+#include "adapters/huaban/huabansubtypes.h"
 #include "core/catalogue.h"
 #include "sites/clirunner.h"
 #include "sites/portfolio/portfoliosite.h"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/huaban/huabanadapters.h"
+#include "adapters/huaban/huabansubtypes.h"
 #include "core/catalogue.h"
 #include "net/cookiejar.h"
 #include "net/pacer.h"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/portfolio/portfolioadapters.h"
+#include "adapters/portfolio/portfoliosubtypes.h"
 #include "core/catalogue.h"
 #include "portfoliosite.h"
 

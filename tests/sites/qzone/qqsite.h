@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "adapters/qzone/qzonesubtypes.h"
 #include "adapters/sitetable.h"
 #include "core/catalogue.h"
 #include "core/downlist.h"

@@ -2,6 +2,7 @@
 #include "adapters/qzone/qzoneadapters.h"
 #include "adapters/qzone/qzonealbumpage.h"
 #include "adapters/qzone/qzoneroute.h"
+#include "adapters/qzone/qzonesubtypes.h"
 #include "adapters/qzone/qzonetoken.h"
 #include "core/catalogue.h"
 #include "jobs/listjob.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/qzone/qzonesubtypes.h"
 #include "core/catalogue.h"
 #include "jobs/downloadjob.h"
 #include "jobs/listjob.h"

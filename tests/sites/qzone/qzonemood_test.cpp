@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/qzone/qzoneadapters.h"
+#include "adapters/qzone/qzonesubtypes.h"
 #include "adapters/qzone/qzonetoken.h"
 #include "adapters/qzone/shuoshuo.h"
 #include "jobs/downloadjob.h"

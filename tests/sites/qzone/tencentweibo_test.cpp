@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/qzone/qzoneadapters.h"
+#include "adapters/qzone/qzonesubtypes.h"
 #include "qqsite.h"
 
 namespace phodex::test {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/renren/renrenadapters.h"
+#include "adapters/renren/renrensubtypes.h"
 #include "core/albumrow.h"
 #include "core/catalogue.h"
 #include "jobs/downloadjob.h"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/stores/storeadapters.h"
+#include "adapters/stores/storessubtypes.h"
 #include "core/catalogue.h"
 #include "storesite.h"
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/wsxc/wsxcadapters.h"
+#include "adapters/wsxc/wsxcsubtypes.h"
 #include "core/catalogue.h"
 #include "jobs/downloadjob.h"
 #include "net/cookiejar.h"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/yupoo/yupooadapters.h"
+#include "adapters/yupoo/yupoosubtypes.h"
 #include "core/catalogue.h"
 #include "yupoosite.h"
 

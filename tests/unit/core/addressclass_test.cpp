@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The classifier reads the address markers of the installed site families in
 // one order across all families.
+#include "adapters/qzone/qzonesubtypes.h"
 #include "adapters/sitetable.h"
 #include "core/addressclass.h"
 #include "core/catalogue.h"

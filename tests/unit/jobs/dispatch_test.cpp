@@ -1,6 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "dispatchfixture.h"
 
+#include "adapters/albums/albumssubtypes.h"
+#include "adapters/gallery/gallerysubtypes.h"
+#include "adapters/huaban/huabansubtypes.h"
+#include "adapters/instagram/instagramsubtypes.h"
+#include "adapters/jd/jdsubtypes.h"
+#include "adapters/portfolio/portfoliosubtypes.h"
+#include "adapters/qzone/qzonesubtypes.h"
+#include "adapters/renren/renrensubtypes.h"
+#include "adapters/stores/storessubtypes.h"
+#include "adapters/wsxc/wsxcsubtypes.h"
+#include "adapters/yupoo/yupoosubtypes.h"
 #include "core/catalogue.h"
 
 #include <cctype>

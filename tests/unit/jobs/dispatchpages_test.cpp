@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "dispatchfixture.h"
 
+#include "adapters/albums/albumssubtypes.h"
+#include "adapters/huaban/huabansubtypes.h"
+#include "adapters/qzone/qzonesubtypes.h"
 #include "adapters/qzone/shuoshuo.h"
 #include "core/catalogue.h"
 

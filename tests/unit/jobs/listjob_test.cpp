@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "listjobfixture.h"
 
+#include "adapters/qzone/qzonesubtypes.h"
 #include "core/catalogue.h"
 #include "jobs/listjobcontext.h"
 #include "settings/record.h"
@@ -81,8 +82,10 @@ TEST_F(ListJobTest, AListOfTooManyAlbumsStopsAtTheCapAndSaysSo) {
     EXPECT_EQ(result.albumCount, cap);
     EXPECT_EQ(session.albums.At(cap - 1).name, QStringLiteral("Album %1").arg(cap));
     EXPECT_EQ(site.countOf("/u/hoarder"), 3);
-    EXPECT_EQ(observer.eventsWith("detail:").last(), QStringLiteral("相册太多，只列出了前%1个").arg(cap));
-    EXPECT_EQ(observer.eventsWith("status:").last(), QStringLiteral("获取相册列表完成，共%1个").arg(cap));
+    EXPECT_EQ(observer.eventsWith("detail:").last(),
+              QStringLiteral("相册太多，只列出了前%1个").arg(cap));
+    EXPECT_EQ(observer.eventsWith("status:").last(),
+              QStringLiteral("获取相册列表完成，共%1个").arg(cap));
 }
 
 TEST_F(ListJobTest, TheButtonWorksFromTheJobsLastMessage) {

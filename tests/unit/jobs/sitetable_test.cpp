@@ -1,5 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/albums/albumssubtypes.h"
+#include "adapters/gallery/gallerysubtypes.h"
+#include "adapters/portfolio/portfoliosubtypes.h"
+#include "adapters/qzone/qzonesubtypes.h"
+#include "adapters/renren/renrensubtypes.h"
 #include "adapters/sitetable.h"
+#include "adapters/stores/storessubtypes.h"
 #include "core/catalogue.h"
 #include "core/jobcontext.h"
 #include "core/seams/browserbridge.h"
