@@ -23,7 +23,6 @@ constexpr int kListStopRequested = 2;
 // downState
 constexpr int kDownIdle = 0;
 constexpr int kDownRunning = 1;
-constexpr int kDownAlbumFinished = 2; // the rest of this album was downloaded before
 constexpr int kDownStopRequested = 3;
 
 // The three texts in which a list operation leaves per-site values for the

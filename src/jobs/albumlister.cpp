@@ -6,17 +6,6 @@
 
 namespace phodex {
 
-namespace {
-
-// downState back to running for the next album, unless a stop was asked for.
-bool ResumeAlbum(Session& s) {
-    int finished = kDownAlbumFinished;
-    s.downState.compare_exchange_strong(finished, kDownRunning);
-    return s.downState.load() != kDownStopRequested;
-}
-
-} // namespace
-
 ListedAlbum::ListedAlbum(const DownloadJobContext& job, int index, bool held)
     : m_index(index),
       m_observer(job.env.observer, held), m_env{job.env.session, job.env.sites,   m_observer,
@@ -27,7 +16,7 @@ ListedAlbum::ListedAlbum(const DownloadJobContext& job, int index, bool held)
 void ListedAlbum::list() {
     Session& s = m_ctx.session();
     m_ctx.beginAlbum(m_index);
-    if (!ResumeAlbum(s)) {
+    if (s.downState.load() == kDownStopRequested) {
         m_stopped = true;
         return;
     }
