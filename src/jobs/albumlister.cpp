@@ -16,12 +16,12 @@ ListedAlbum::ListedAlbum(const DownloadJobContext& job, int index, bool held)
 void ListedAlbum::list() {
     Session& s = m_ctx.session();
     m_ctx.beginAlbum(m_index);
-    if (s.downState.load() == kDownStopRequested) {
+    if (s.downState.load() == JobState::StopRequested) {
         m_stopped = true;
         return;
     }
     m_known = WalkPictureOperations(m_ctx, m_ctx.subType(), m_index);
-    m_stopped = s.downState.load() == kDownStopRequested;
+    m_stopped = s.downState.load() == JobState::StopRequested;
 }
 
 AlbumLister::AlbumLister(const DownloadJobContext& job, std::vector<int> albums, bool ahead)
@@ -79,7 +79,7 @@ std::unique_ptr<ListedAlbum> AlbumLister::take(size_t k) {
 ListedAlbum* AlbumLister::startAhead(size_t k) {
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [&] { return m_closed || k <= m_allowed; });
-    if (m_closed || m_job.session().downState.load() == kDownStopRequested)
+    if (m_closed || m_job.session().downState.load() == JobState::StopRequested)
         return nullptr;
     m_next = std::make_unique<ListedAlbum>(m_job, m_albums[k], true);
     m_nextAt = k;

@@ -6,6 +6,7 @@
 #include "core/seams/userprompt.h"
 #include "jobs/addpicture.h"
 #include "jobs/downloadjobfolder.h"
+#include "jobs/jobslot.h"
 #include "net/cancel.h"
 #include "settings/extension.h"
 #include "settings/makefolder.h"
@@ -22,11 +23,7 @@ constexpr char kBadSavePath[] = QT_TRANSLATE_NOOP("phodex::Jobs", "请检测设�
 } // namespace
 
 void RequestDownloadStop(Session& session) {
-    int state = session.downState.load();
-    while (state != kDownIdle &&
-           !session.downState.compare_exchange_weak(state, kDownStopRequested)) {
-    }
-    session.stopFlag = true;
+    RequestJobStop(session.downState, session.stopFlag);
 }
 
 DownloadJob::DownloadJob(const JobEnv& env)
@@ -34,7 +31,7 @@ DownloadJob::DownloadJob(const JobEnv& env)
                                   env.browser, env.keys,  env.shell} {}
 
 DownloadJob::~DownloadJob() {
-    if (m_env.session.downState.load() != kDownIdle)
+    if (m_env.session.downState.load() != JobState::Idle)
         RequestDownloadStop(m_env.session);
     m_thread.join();
 }
@@ -60,8 +57,8 @@ void DownloadJob::setContext(DownloadJobContext* ctx) {
 
 DownloadStart DownloadJob::pressDownload(const DownloadJobRequest& request) {
     Session& s = m_env.session;
-    int idle = kDownIdle;
-    if (!s.downState.compare_exchange_strong(idle, kDownRunning)) {
+    JobState idle = JobState::Idle;
+    if (!s.downState.compare_exchange_strong(idle, JobState::Running)) {
         RequestDownloadStop(s);
         return DownloadStart::StopRequested;
     }
@@ -69,15 +66,15 @@ DownloadStart DownloadJob::pressDownload(const DownloadJobRequest& request) {
     std::error_code error;
     if (!m_thread.start([this, request] { body(request); }, error)) {
         m_env.prompt.information(QStringLiteral("Create thread:GetListFunc failed."));
-        s.downState = kDownIdle;
+        s.downState = JobState::Idle;
         return DownloadStart::Failed;
     }
     return DownloadStart::Started;
 }
 
 std::optional<DownloadJobResult> DownloadJob::run(const DownloadJobRequest& request) {
-    int idle = kDownIdle;
-    if (!m_env.session.downState.compare_exchange_strong(idle, kDownRunning))
+    JobState idle = JobState::Idle;
+    if (!m_env.session.downState.compare_exchange_strong(idle, JobState::Running))
         return std::nullopt;
     body(request);
     return lastResult();
@@ -112,7 +109,7 @@ void DownloadJob::body(const DownloadJobRequest& request) {
     // The flag may still be up from the last job's stop; a stop asked for
     // since this job was started stays.
     s.stopFlag = false;
-    if (s.downState.load() == kDownStopRequested)
+    if (s.downState.load() == JobState::StopRequested)
         s.stopFlag = true;
     const CancelScope stoppable(&s.stopFlag);
     ExtensionSettings extension = s.extension();
@@ -125,12 +122,12 @@ void DownloadJob::body(const DownloadJobRequest& request) {
             std::lock_guard lock(m_mutex);
             m_result = result;
         }
-        s.downState = kDownIdle;
-        m_env.observer.jobStateChanged(JobKind::Download, kDownIdle);
+        s.downState = JobState::Idle;
+        m_env.observer.jobStateChanged(JobKind::Download, JobState::Idle);
         return;
     }
     result.started = true;
-    m_env.observer.jobStateChanged(JobKind::Download, kDownRunning);
+    m_env.observer.jobStateChanged(JobKind::Download, JobState::Running);
     DownloadJobContext ctx(m_env, s.listType.load(), s.subType.load(), s.settings(), extension,
                            *base, s.ownerFolder());
     setContext(&ctx);
@@ -141,7 +138,7 @@ void DownloadJob::body(const DownloadJobRequest& request) {
 
 void DownloadJob::finish(DownloadJobContext& ctx, DownloadJobResult& result) {
     Session& s = m_env.session;
-    result.stopped = result.stopped || s.downState.load() == kDownStopRequested;
+    result.stopped = result.stopped || s.downState.load() == JobState::StopRequested;
     m_env.observer.statusLine(QCoreApplication::translate("phodex::Jobs", "下载完毕"));
     m_env.observer.detailLine(QString());
     if (result.pictures > 0 && ctx.profile().HasOption(kOptionOpenFolder))
@@ -151,8 +148,8 @@ void DownloadJob::finish(DownloadJobContext& ctx, DownloadJobResult& result) {
         std::lock_guard lock(m_mutex);
         m_result = result;
     }
-    s.downState = kDownIdle;
-    m_env.observer.jobStateChanged(JobKind::Download, kDownIdle);
+    s.downState = JobState::Idle;
+    m_env.observer.jobStateChanged(JobKind::Download, JobState::Idle);
 }
 
 } // namespace phodex

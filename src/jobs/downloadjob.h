@@ -86,7 +86,7 @@ private:
     JobThread m_thread; // last: it ends before the rest goes
 };
 
-// Asks a running download or picture-list job to stop: downState 3 and the
+// Asks a running download or picture-list job to stop: its state and the
 // stop flag, both lock-free, so a signal handler may call it.
 void RequestDownloadStop(Session& session);
 

@@ -42,7 +42,7 @@ public:
 PictureListJob::PictureListJob(const JobEnv& env) : m_env(env) {}
 
 PictureListJob::~PictureListJob() {
-    if (m_env.session.downState.load() != kDownIdle)
+    if (m_env.session.downState.load() != JobState::Idle)
         RequestDownloadStop(m_env.session);
     m_thread.join();
 }
@@ -52,11 +52,11 @@ void PictureListJob::wait() {
 }
 
 bool PictureListJob::claim() {
-    int idle = kDownIdle;
-    if (!m_env.session.downState.compare_exchange_strong(idle, kDownRunning))
+    JobState idle = JobState::Idle;
+    if (!m_env.session.downState.compare_exchange_strong(idle, JobState::Running))
         return false;
     m_env.session.stopFlag = false;
-    m_env.observer.jobStateChanged(JobKind::Download, kDownRunning);
+    m_env.observer.jobStateChanged(JobKind::Download, JobState::Running);
     return true;
 }
 
@@ -87,11 +87,11 @@ void PictureListJob::end(const QString& status) {
 }
 
 void PictureListJob::release(const std::function<void()>& lastWords) {
-    m_env.session.downState = kDownIdle;
+    m_env.session.downState = JobState::Idle;
     m_env.session.stopFlag = false;
     if (lastWords)
         lastWords();
-    m_env.observer.jobStateChanged(JobKind::Download, kDownIdle);
+    m_env.observer.jobStateChanged(JobKind::Download, JobState::Idle);
 }
 
 std::optional<DownloadOutcome> PictureListJob::import(const QStringList& addresses,
@@ -154,7 +154,7 @@ void PictureListJob::runExport(const std::vector<int>& albums, Category listType
                                const QString& path) {
     QStringList urls;
     for (size_t k = 0; k < albums.size(); ++k) {
-        if (m_env.session.downState.load() == kDownStopRequested)
+        if (m_env.session.downState.load() == JobState::StopRequested)
             break;
         m_env.observer.statusLine(
             QCoreApplication::translate("phodex::Jobs", "正在获取第%1/%2个图集的图片网址")
@@ -164,7 +164,7 @@ void PictureListJob::runExport(const std::vector<int>& albums, Category listType
         m_env.observer.detailLine(
             QCoreApplication::translate("phodex::Jobs", "已获取到%1张图片信息").arg(urls.size()));
     }
-    const bool stopped = m_env.session.downState.load() == kDownStopRequested;
+    const bool stopped = m_env.session.downState.load() == JobState::StopRequested;
     if (!WriteDownloadList(path, urls))
         end(QCoreApplication::translate("phodex::Jobs", "无法写入文件%1").arg(path));
     else if (stopped)

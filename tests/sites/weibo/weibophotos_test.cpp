@@ -217,11 +217,11 @@ TEST_F(WeiboPhotosTest, AStopOrAFinishedAlbumEndsTheWalkAfterTheCurrentPicture) 
         site.route("GET", kWeiboPhotoHost, kPhotosPath,
                    [this, stop = c.stop](const httplib::Request&, httplib::Response& res) {
                        if (stop)
-                           session.downState = kDownStopRequested;
+                           session.downState = JobState::StopRequested;
                        res.set_content(Pictures("a", 3), "application/json");
                    });
         const int album = addWeiboAlbum(kAlbum, 100);
-        session.downState = kDownRunning;
+        session.downState = JobState::Running;
         DownloadJobContext ctx(env, Category::Sina, SinaSubType::WeiboAlbums,
                                c.stop ? session.settings() : skipping, extension,
                                saveDir.path() + QLatin1Char('/'), session.ownerFolder());
