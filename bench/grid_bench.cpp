@@ -314,7 +314,7 @@ int main(int argc, char** argv) {
         button(Control::GetList)->click();
         if (!waitUntil(
                 [&] {
-                    return session.listState.load() == kListIdle && model.rowCount() == n &&
+                    return session.listState.load() == JobState::Idle && model.rowCount() == n &&
                            window.control(Control::Category)->isEnabled();
                 },
                 600000)) {

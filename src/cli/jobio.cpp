@@ -78,7 +78,7 @@ void onInterrupt(int) {
     g_interrupted = 1;
     if (Session* session = g_session.load()) {
         RequestListStop(*session);
-        if (session->downState.load() != kDownIdle)
+        if (session->downState.load() != JobState::Idle)
             RequestDownloadStop(*session);
     }
 }

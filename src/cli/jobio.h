@@ -37,7 +37,7 @@ public:
     void albumCaption(const QString&) override {}
     void statusLine(const QString& text) override { show(text); }
     void detailLine(const QString& text) override { show(text); }
-    void jobStateChanged(JobKind, int) override {}
+    void jobStateChanged(JobKind, JobState) override {}
     void albumStarted(int, int, const QString&) override {}
     void progress(int done, int total, qint64 bytes) override;
     void addressRecorded(const QString&) override {}

@@ -66,7 +66,7 @@ public:
     // program is not ready yet nothing is stored. Returns false when a stop
     // was requested: the list operation then returns at once.
     virtual bool addAlbum(const AlbumInfo& album) = 0;
-    bool stopRequested() const { return session().listState.load() == kListStopRequested; }
+    bool stopRequested() const { return session().listState.load() == JobState::StopRequested; }
 };
 
 // A job that lists albums' pictures (the download job, the export of picture
@@ -92,9 +92,16 @@ public:
         Q_UNUSED(text);
         return false;
     }
-    // False once the album was finished early or a stop was requested.
-    bool keepListing() const { return session().downState.load() == kDownRunning; }
+    // False once the current album was finished early or a stop was requested.
+    bool keepListing() const {
+        return !m_albumFinished && session().downState.load() == JobState::Running;
+    }
     AlbumInfo album(int index) const { return session().albums.At(index); }
+
+protected:
+    // Set by the intake when the rest of the current album needs no listing;
+    // a context lists one album at a time, on one thread, and clears it for the next.
+    bool m_albumFinished = false;
 };
 
 } // namespace phodex

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/album.h"
+#include "core/jobstate.h"
 #include "core/sitevalues.h"
 #include "core/subtype.h"
 #include "settings/extension.h"
@@ -14,17 +15,6 @@
 #include <mutex>
 
 namespace phodex {
-
-// listState
-constexpr int kListIdle = 0;
-constexpr int kListRunning = 1;
-constexpr int kListStopRequested = 2;
-
-// downState
-constexpr int kDownIdle = 0;
-constexpr int kDownRunning = 1;
-constexpr int kDownAlbumFinished = 2; // the rest of this album was downloaded before
-constexpr int kDownStopRequested = 3;
 
 // The three texts in which a list operation leaves per-site values for the
 // picture operation of the same site. A listing of another site overwrites
@@ -41,8 +31,10 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    std::atomic<int> listState{kListIdle};
-    std::atomic<int> downState{kDownIdle};
+    // The list job's, and the one download job's (the download or the
+    // picture-list job): their slots take and give them back (jobs/jobslot.h).
+    std::atomic<JobState> listState{JobState::Idle};
+    std::atomic<JobState> downState{JobState::Idle};
     // The jobs' stop flags, raised by their stop requests: every fetch and
     // pacing wait of the job's thread then ends early (net/cancel.h).
     std::atomic<bool> listStopFlag{false}; // the list job's

@@ -30,6 +30,7 @@ DownloadJobContext::DownloadJobContext(const DownloadJobContext& job, const JobE
 
 void DownloadJobContext::beginAlbum(int albumIndex) {
     m_list.clearPictures();
+    m_albumFinished = false;
     m_list.folder = m_basePath;
     m_rememberedFirst.clear();
     m_owner = NameOwner{AlbumOwnerTag(listType(), album(albumIndex)), GivenNames::NewDownload()};
@@ -105,8 +106,7 @@ bool DownloadJobContext::skipsAsDownloadedBefore(const QString& url) {
     if (!profile().HasOption(kOptionSkipPrevious) || m_rememberedFirst.isEmpty() ||
         m_rememberedFirst != PrimaryAddress(url))
         return false;
-    int running = kDownRunning;
-    session().downState.compare_exchange_strong(running, kDownAlbumFinished);
+    m_albumFinished = true;
     return true;
 }
 

@@ -6,17 +6,6 @@
 
 namespace phodex {
 
-namespace {
-
-// downState back to running for the next album, unless a stop was asked for.
-bool ResumeAlbum(Session& s) {
-    int finished = kDownAlbumFinished;
-    s.downState.compare_exchange_strong(finished, kDownRunning);
-    return s.downState.load() != kDownStopRequested;
-}
-
-} // namespace
-
 ListedAlbum::ListedAlbum(const DownloadJobContext& job, int index, bool held)
     : m_index(index),
       m_observer(job.env.observer, held), m_env{job.env.session, job.env.sites,   m_observer,
@@ -27,12 +16,12 @@ ListedAlbum::ListedAlbum(const DownloadJobContext& job, int index, bool held)
 void ListedAlbum::list() {
     Session& s = m_ctx.session();
     m_ctx.beginAlbum(m_index);
-    if (!ResumeAlbum(s)) {
+    if (s.downState.load() == JobState::StopRequested) {
         m_stopped = true;
         return;
     }
     m_known = WalkPictureOperations(m_ctx, m_ctx.subType(), m_index);
-    m_stopped = s.downState.load() == kDownStopRequested;
+    m_stopped = s.downState.load() == JobState::StopRequested;
 }
 
 AlbumLister::AlbumLister(const DownloadJobContext& job, std::vector<int> albums, bool ahead)
@@ -90,7 +79,7 @@ std::unique_ptr<ListedAlbum> AlbumLister::take(size_t k) {
 ListedAlbum* AlbumLister::startAhead(size_t k) {
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [&] { return m_closed || k <= m_allowed; });
-    if (m_closed || m_job.session().downState.load() == kDownStopRequested)
+    if (m_closed || m_job.session().downState.load() == JobState::StopRequested)
         return nullptr;
     m_next = std::make_unique<ListedAlbum>(m_job, m_albums[k], true);
     m_nextAt = k;

@@ -6,7 +6,6 @@
 #include "core/seams/userprompt.h"
 #include "jobs/addpicture.h"
 #include "jobs/downloadjobfolder.h"
-#include "net/cancel.h"
 #include "settings/extension.h"
 #include "settings/makefolder.h"
 
@@ -22,30 +21,20 @@ constexpr char kBadSavePath[] = QT_TRANSLATE_NOOP("phodex::Jobs", "请检测设�
 } // namespace
 
 void RequestDownloadStop(Session& session) {
-    int state = session.downState.load();
-    while (state != kDownIdle &&
-           !session.downState.compare_exchange_weak(state, kDownStopRequested)) {
-    }
-    session.stopFlag = true;
+    RequestJobStop(session.downState, session.stopFlag);
 }
 
 DownloadJob::DownloadJob(const JobEnv& env)
     : m_prompt(env.prompt), m_env{env.session, env.sites, env.observer, m_prompt,
-                                  env.browser, env.keys,  env.shell} {}
-
-DownloadJob::~DownloadJob() {
-    if (m_env.session.downState.load() != kDownIdle)
-        RequestDownloadStop(m_env.session);
-    m_thread.join();
-}
+                                  env.browser, env.keys,  env.shell},
+      m_slot(env.session.downState, env.session.stopFlag, env.observer, JobKind::Download) {}
 
 void DownloadJob::wait() {
-    m_thread.join();
+    m_slot.wait();
 }
 
 DownloadJobResult DownloadJob::lastResult() const {
-    std::lock_guard lock(m_mutex);
-    return m_result;
+    return m_slot.lastResult();
 }
 
 QString DownloadJob::currentFolder() const {
@@ -59,27 +48,24 @@ void DownloadJob::setContext(DownloadJobContext* ctx) {
 }
 
 DownloadStart DownloadJob::pressDownload(const DownloadJobRequest& request) {
-    Session& s = m_env.session;
-    int idle = kDownIdle;
-    if (!s.downState.compare_exchange_strong(idle, kDownRunning)) {
-        RequestDownloadStop(s);
+    if (!m_slot.claim()) {
+        m_slot.requestStop();
         return DownloadStart::StopRequested;
     }
     // The previous job's thread has passed its last step already.
     std::error_code error;
-    if (!m_thread.start([this, request] { body(request); }, error)) {
+    if (!m_slot.start([this, request] { body(request); }, error)) {
         m_env.prompt.information(QStringLiteral("Create thread:GetListFunc failed."));
-        s.downState = kDownIdle;
+        m_slot.unclaim();
         return DownloadStart::Failed;
     }
     return DownloadStart::Started;
 }
 
 std::optional<DownloadJobResult> DownloadJob::run(const DownloadJobRequest& request) {
-    int idle = kDownIdle;
-    if (!m_env.session.downState.compare_exchange_strong(idle, kDownRunning))
+    if (!m_slot.claim())
         return std::nullopt;
-    body(request);
+    m_slot.run([&] { body(request); });
     return lastResult();
 }
 
@@ -109,28 +95,17 @@ std::optional<QString> DownloadJob::makeBasePath(const QString& savePath) {
 
 void DownloadJob::body(const DownloadJobRequest& request) {
     Session& s = m_env.session;
-    // The flag may still be up from the last job's stop; a stop asked for
-    // since this job was started stays.
-    s.stopFlag = false;
-    if (s.downState.load() == kDownStopRequested)
-        s.stopFlag = true;
-    const CancelScope stoppable(&s.stopFlag);
     ExtensionSettings extension = s.extension();
     ReadExtensionSettings(s.workDir, extension);
     s.setExtension(extension);
     DownloadJobResult result;
     const std::optional<QString> base = makeBasePath(request.savePath);
     if (!base) {
-        {
-            std::lock_guard lock(m_mutex);
-            m_result = result;
-        }
-        s.downState = kDownIdle;
-        m_env.observer.jobStateChanged(JobKind::Download, kDownIdle);
+        m_slot.release(result);
         return;
     }
     result.started = true;
-    m_env.observer.jobStateChanged(JobKind::Download, kDownRunning);
+    m_slot.showRunning();
     DownloadJobContext ctx(m_env, s.listType.load(), s.subType.load(), s.settings(), extension,
                            *base, s.ownerFolder());
     setContext(&ctx);
@@ -140,19 +115,13 @@ void DownloadJob::body(const DownloadJobRequest& request) {
 }
 
 void DownloadJob::finish(DownloadJobContext& ctx, DownloadJobResult& result) {
-    Session& s = m_env.session;
-    result.stopped = result.stopped || s.downState.load() == kDownStopRequested;
+    result.stopped = result.stopped || m_slot.stopRequested();
     m_env.observer.statusLine(QCoreApplication::translate("phodex::Jobs", "下载完毕"));
     m_env.observer.detailLine(QString());
     if (result.pictures > 0 && ctx.profile().HasOption(kOptionOpenFolder))
         m_env.shell.openFolder(result.folder);
     setContext(nullptr);
-    {
-        std::lock_guard lock(m_mutex);
-        m_result = result;
-    }
-    s.downState = kDownIdle;
-    m_env.observer.jobStateChanged(JobKind::Download, kDownIdle);
+    m_slot.release(result);
 }
 
 } // namespace phodex

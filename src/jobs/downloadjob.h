@@ -3,7 +3,7 @@
 
 #include "core/jobcontext.h"
 #include "core/session.h"
-#include "jobs/jobthread.h"
+#include "jobs/jobslot.h"
 #include "jobs/serialprompt.h"
 
 #include <QString>
@@ -44,7 +44,8 @@ enum class DownloadStart { Started, StopRequested, Failed };
 class DownloadJob {
 public:
     explicit DownloadJob(const JobEnv& env);
-    ~DownloadJob();
+    // Asks the job to stop and waits for it.
+    ~DownloadJob() = default;
     DownloadJob(const DownloadJob&) = delete;
     DownloadJob& operator=(const DownloadJob&) = delete;
 
@@ -80,13 +81,12 @@ private:
 
     SerialPrompt m_prompt;      // the job's threads ask one question at a time
     JobEnv m_env;               // with m_prompt
-    mutable std::mutex m_mutex; // m_result, m_ctx
-    DownloadJobResult m_result;
+    mutable std::mutex m_mutex; // m_ctx
     DownloadJobContext* m_ctx = nullptr;
-    JobThread m_thread; // last: it ends before the rest goes
+    JobSlot<DownloadJobResult> m_slot; // last: its thread ends before the rest goes
 };
 
-// Asks a running download or picture-list job to stop: downState 3 and the
+// Asks a running download or picture-list job to stop: its state and the
 // stop flag, both lock-free, so a signal handler may call it.
 void RequestDownloadStop(Session& session);
 

@@ -48,8 +48,8 @@ void DownloadJob::runAlbums(DownloadJobContext& ctx, const std::vector<int>& alb
     // its turn from the start, even while its listing runs ahead of this loop.
     // A folder that cannot take pictures (full, read-only, gone) would fail
     // every later album alike: it ends the job too.
-    for (size_t k = 0; k < ticked.size() && (k == 0 || s.downState.load() != kDownStopRequested) &&
-                       result.writeFailure.isEmpty();
+    for (size_t k = 0;
+         k < ticked.size() && (k == 0 || !m_slot.stopRequested()) && result.writeFailure.isEmpty();
          ++k) {
         m_env.observer.statusLine(
             QCoreApplication::translate("phodex::Jobs", "正在下载第%1/%2个图集")
@@ -128,7 +128,7 @@ void DownloadJob::downloadAlbum(DownloadJobContext& ctx, bool afterStop,
     }
     // Pictures that could not be written were not downloaded: the marker
     // would make the skip rule pass over them next time.
-    if (s.downState.load() != kDownStopRequested && outcome.writeFailure.isEmpty())
+    if (!m_slot.stopRequested() && outcome.writeFailure.isEmpty())
         WriteAlbumMarker(list.folder, list.urls.first());
     if (ctx.profile().HasOption(kOptionFixFormat)) {
         const CategoryInfo* category = InstalledCategory(ctx.listType());

@@ -40,7 +40,7 @@ void HeldObserver::statusLine(const QString& text) {
 void HeldObserver::detailLine(const QString& text) {
     pass([=](JobObserver& o) { o.detailLine(text); });
 }
-void HeldObserver::jobStateChanged(JobKind kind, int state) {
+void HeldObserver::jobStateChanged(JobKind kind, JobState state) {
     pass([=](JobObserver& o) { o.jobStateChanged(kind, state); });
 }
 void HeldObserver::albumStarted(int position, int count, const QString& name) {

@@ -27,7 +27,7 @@ public:
     void albumCaption(const QString& text) override;
     void statusLine(const QString& text) override;
     void detailLine(const QString& text) override;
-    void jobStateChanged(JobKind kind, int state) override;
+    void jobStateChanged(JobKind kind, JobState state) override;
     void albumStarted(int position, int count, const QString& name) override;
     void progress(int done, int total, qint64 bytes) override;
     void addressRecorded(const QString& text) override;

@@ -8,7 +8,6 @@
 #include "download/sanitizename.h"
 #include "jobs/dispatch.h"
 #include "jobs/listjobcontext.h"
-#include "net/cancel.h"
 #include "net/connectpolicy.h"
 #include "settings/extension.h"
 #include "text/componentlimit.h"
@@ -35,36 +34,26 @@ QString FolderLevel(QString text) {
 } // namespace
 
 void RequestListStop(Session& session) {
-    int state = kListRunning;
-    if (session.listState.compare_exchange_strong(state, kListStopRequested) ||
-        state == kListStopRequested)
-        session.listStopFlag = true;
+    RequestJobStop(session.listState, session.listStopFlag);
 }
 
 ListJob::ListJob(const JobEnv& env, std::function<void()> pressDownload)
-    : m_env(env), m_pressDownload(std::move(pressDownload)) {}
-
-ListJob::~ListJob() {
-    RequestListStop(m_env.session);
-    m_thread.join();
-}
+    : m_env(env), m_pressDownload(std::move(pressDownload)),
+      m_slot(env.session.listState, env.session.listStopFlag, env.observer, JobKind::List) {}
 
 void ListJob::wait() {
-    m_thread.join();
+    m_slot.wait();
 }
 
 ListJobResult ListJob::lastResult() const {
-    std::lock_guard lock(m_resultMutex);
-    return m_result;
+    return m_slot.lastResult();
 }
 
 // Idle -> running, or the caller learns that a job runs already.
 bool ListJob::prepare(const ListJobRequest& request) {
     Session& s = m_env.session;
-    int idle = kListIdle;
-    if (!s.listState.compare_exchange_strong(idle, kListRunning))
+    if (!m_slot.claim())
         return false;
-    s.listStopFlag = false;
     wait(); // the previous job's thread has passed its last step already
     s.albums.clear();
     m_env.observer.albumsCleared();
@@ -79,15 +68,15 @@ ListStart ListJob::pressGetList(const ListJobRequest& request) {
     if (!s.ready.load())
         return ListStart::NotReady;
     if (!prepare(request)) {
-        RequestListStop(s);
+        m_slot.requestStop();
         return ListStart::StopRequested;
     }
     std::error_code error;
-    if (!m_thread.start([this, request] { body(request); }, error)) {
+    if (!m_slot.start([this, request] { body(request); }, error)) {
         m_env.prompt.information(
             QCoreApplication::translate("phodex::Jobs", "无法启动获取相册的线程(错误号%1)")
                 .arg(error.value()));
-        s.listState = kListIdle;
+        m_slot.unclaim();
         return ListStart::Failed;
     }
     return ListStart::Started;
@@ -96,13 +85,12 @@ ListStart ListJob::pressGetList(const ListJobRequest& request) {
 std::optional<ListJobResult> ListJob::run(const ListJobRequest& request) {
     if (!m_env.session.ready.load() || !prepare(request))
         return std::nullopt;
-    body(request);
+    m_slot.run([&] { body(request); });
     return lastResult();
 }
 
 void ListJob::body(const ListJobRequest& request) {
     Session& s = m_env.session;
-    const CancelScope stoppable(&s.listStopFlag);
     JobObserver& observer = m_env.observer;
     ExtensionSettings extension = s.extension();
     ReadExtensionSettings(s.workDir, extension);
@@ -115,15 +103,10 @@ void ListJob::body(const ListJobRequest& request) {
     ListJobResult result;
     if (request.address.isEmpty()) {
         m_env.prompt.information(QCoreApplication::translate("phodex::Jobs", kNoAddress));
-        {
-            std::lock_guard lock(m_resultMutex);
-            m_result = result;
-        }
-        s.listState = kListIdle;
-        observer.jobStateChanged(JobKind::List, kListIdle);
+        m_slot.release(result);
         return;
     }
-    observer.jobStateChanged(JobKind::List, kListRunning);
+    m_slot.showRunning();
     observer.albumCaption(QCoreApplication::translate("phodex::Jobs", "相册列表"));
     observer.statusLine(QCoreApplication::translate("phodex::Jobs", "正在获取相册列表，请稍等..."));
     observer.detailLine(QString());
@@ -182,12 +165,7 @@ void ListJob::epilogue(const QString& address, ListJobResult& result) {
         pushHistory(address, result);
     if (result.startAtOnce)
         startAtOnce();
-    {
-        std::lock_guard lock(m_resultMutex);
-        m_result = result;
-    }
-    s.listState = kListIdle;
-    observer.jobStateChanged(JobKind::List, kListIdle);
+    m_slot.release(result);
 }
 
 } // namespace phodex

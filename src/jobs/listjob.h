@@ -3,12 +3,11 @@
 
 #include "core/jobcontext.h"
 #include "core/session.h"
-#include "jobs/jobthread.h"
+#include "jobs/jobslot.h"
 
 #include <QString>
 
 #include <functional>
-#include <mutex>
 #include <optional>
 
 namespace phodex {
@@ -37,7 +36,8 @@ public:
     // presses it when the address named a single album. Without it such a
     // request is only reported in the result (the command line's list).
     explicit ListJob(const JobEnv& env, std::function<void()> pressDownload = {});
-    ~ListJob();
+    // Asks the job to stop and waits for it.
+    ~ListJob() = default;
     ListJob(const ListJob&) = delete;
     ListJob& operator=(const ListJob&) = delete;
 
@@ -61,9 +61,7 @@ private:
 
     JobEnv m_env;
     std::function<void()> m_pressDownload;
-    mutable std::mutex m_resultMutex;
-    ListJobResult m_result;
-    JobThread m_thread; // last: it ends before the rest goes
+    JobSlot<ListJobResult> m_slot; // last: its thread ends before the rest goes
 };
 
 // Asks a running list job to stop: its state and its stop flag, both

@@ -10,7 +10,6 @@
 #include "jobs/downloadjob.h"
 #include "jobs/downloadjoblist.h"
 #include "jobs/picturewalk.h"
-#include "net/cancel.h"
 
 #include <QCoreApplication>
 
@@ -39,24 +38,18 @@ public:
 
 } // namespace
 
-PictureListJob::PictureListJob(const JobEnv& env) : m_env(env) {}
-
-PictureListJob::~PictureListJob() {
-    if (m_env.session.downState.load() != kDownIdle)
-        RequestDownloadStop(m_env.session);
-    m_thread.join();
-}
+PictureListJob::PictureListJob(const JobEnv& env)
+    : m_env(env),
+      m_slot(env.session.downState, env.session.stopFlag, env.observer, JobKind::Download) {}
 
 void PictureListJob::wait() {
-    m_thread.join();
+    m_slot.wait();
 }
 
 bool PictureListJob::claim() {
-    int idle = kDownIdle;
-    if (!m_env.session.downState.compare_exchange_strong(idle, kDownRunning))
+    if (!m_slot.claim())
         return false;
-    m_env.session.stopFlag = false;
-    m_env.observer.jobStateChanged(JobKind::Download, kDownRunning);
+    m_slot.showRunning();
     return true;
 }
 
@@ -65,12 +58,7 @@ bool PictureListJob::start(std::function<void()> body) {
         return false;
     // The previous run has passed its last step already.
     std::error_code error;
-    if (!m_thread.start(
-            [this, body = std::move(body)] {
-                const CancelScope stoppable(&m_env.session.stopFlag);
-                body();
-            },
-            error)) {
+    if (!m_slot.start(std::move(body), error)) {
         m_env.prompt.information(QStringLiteral("Create thread:GetListFunc failed."));
         end(QString());
     }
@@ -80,18 +68,10 @@ bool PictureListJob::start(std::function<void()> body) {
 // The state is idle before the last words are shown: whoever reacts to them
 // may start the next job at once.
 void PictureListJob::end(const QString& status) {
-    release([&] {
+    m_slot.release([&] {
         m_env.observer.statusLine(status);
         m_env.observer.detailLine(QString());
     });
-}
-
-void PictureListJob::release(const std::function<void()>& lastWords) {
-    m_env.session.downState = kDownIdle;
-    m_env.session.stopFlag = false;
-    if (lastWords)
-        lastWords();
-    m_env.observer.jobStateChanged(JobKind::Download, kDownIdle);
 }
 
 std::optional<DownloadOutcome> PictureListJob::import(const QStringList& addresses,
@@ -100,11 +80,8 @@ std::optional<DownloadOutcome> PictureListJob::import(const QStringList& address
     if (!claim())
         return std::nullopt;
     std::optional<DownloadOutcome> outcome;
-    {
-        const CancelScope stoppable(&m_env.session.stopFlag);
-        outcome = download(addresses, folder, params);
-    }
-    release({});
+    m_slot.run([&] { outcome = download(addresses, folder, params); });
+    m_slot.release();
     return outcome;
 }
 
@@ -154,7 +131,7 @@ void PictureListJob::runExport(const std::vector<int>& albums, Category listType
                                const QString& path) {
     QStringList urls;
     for (size_t k = 0; k < albums.size(); ++k) {
-        if (m_env.session.downState.load() == kDownStopRequested)
+        if (m_slot.stopRequested())
             break;
         m_env.observer.statusLine(
             QCoreApplication::translate("phodex::Jobs", "正在获取第%1/%2个图集的图片网址")
@@ -164,7 +141,7 @@ void PictureListJob::runExport(const std::vector<int>& albums, Category listType
         m_env.observer.detailLine(
             QCoreApplication::translate("phodex::Jobs", "已获取到%1张图片信息").arg(urls.size()));
     }
-    const bool stopped = m_env.session.downState.load() == kDownStopRequested;
+    const bool stopped = m_slot.stopRequested();
     if (!WriteDownloadList(path, urls))
         end(QCoreApplication::translate("phodex::Jobs", "无法写入文件%1").arg(path));
     else if (stopped)

@@ -3,7 +3,7 @@
 
 #include "core/jobcontext.h"
 #include "download/manager.h"
-#include "jobs/jobthread.h"
+#include "jobs/jobslot.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,7 +21,7 @@ namespace phodex {
 class PictureListJob {
 public:
     explicit PictureListJob(const JobEnv& env);
-    ~PictureListJob(); // asks the job to stop and waits for it
+    ~PictureListJob() = default; // asks the job to stop and waits for it
     PictureListJob(const PictureListJob&) = delete;
     PictureListJob& operator=(const PictureListJob&) = delete;
 
@@ -45,7 +45,6 @@ private:
     bool claim();
     // Gives the download state back, showing status as the job's last word.
     void end(const QString& status);
-    void release(const std::function<void()>& lastWords);
     bool start(std::function<void()> body);
     DownloadOutcome download(const QStringList& addresses, const QString& folder,
                              const DownloadParams& params);
@@ -54,7 +53,7 @@ private:
     void runExport(const std::vector<int>& albums, Category listType, const QString& path);
 
     JobEnv m_env;
-    JobThread m_thread; // last: it ends before the rest goes
+    JobSlotCore m_slot; // last: its thread ends before the rest goes
 };
 
 } // namespace phodex

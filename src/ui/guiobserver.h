@@ -21,8 +21,8 @@ public:
     void albumCaption(const QString& text) override { emit caption(text); }
     void statusLine(const QString& text) override { emit status(text); }
     void detailLine(const QString& text) override { emit detail(text); }
-    void jobStateChanged(JobKind kind, int state) override {
-        emit stateChanged(kind == JobKind::List, state);
+    void jobStateChanged(JobKind kind, JobState state) override {
+        emit stateChanged(kind == JobKind::List, int(state));
     }
     // The window's status line already names the album; it shows no bytes.
     void albumStarted(int, int, const QString&) override {}

@@ -49,15 +49,17 @@ void CPhodexDlg::pressDownloadFromJob() {
     QMetaObject::invokeMethod(this, &CPhodexDlg::pressDownload, Qt::QueuedConnection);
 }
 
-void CPhodexDlg::jobStateChanged(bool listJob, int state) {
+void CPhodexDlg::jobStateChanged(bool listJob, int shown) {
+    // The state crosses the queued connection as its digit.
+    const auto state = JobState(shown);
     if (listJob) {
-        m_listRunning = state != kListIdle;
-        if (state == kListRunning)
+        m_listRunning = state != JobState::Idle;
+        if (state == JobState::Running)
             m_selectAll->setChecked(false);
-        if (state == kListIdle)
+        if (state == JobState::Idle)
             flushAddedAlbums();
     } else {
-        m_downRunning = state != kDownIdle;
+        m_downRunning = state != JobState::Idle;
         if (!m_downRunning)
             m_progress->hide();
     }

@@ -116,7 +116,7 @@ void CPhodexDlg::stopWorkers() {
     m_closing = true;
     m_addTimer.stop();
     RequestListStop(m_session);
-    if (m_session.downState.load() != kDownIdle)
+    if (m_session.downState.load() != JobState::Idle)
         RequestDownloadStop(m_session);
     m_prompt.shutdown();
     m_loader->stop();

@@ -76,7 +76,7 @@ protected:
         qobject_cast<QPushButton*>(window->control(Control::GetList))->click();
         ASSERT_TRUE(WaitFor(
             [this] {
-                return session.listState.load() == kListIdle &&
+                return session.listState.load() == JobState::Idle &&
                        qobject_cast<QLabel*>(window->control(Control::StatusLine))
                            ->text()
                            .startsWith(QStringLiteral("获取相册列表完成"));

@@ -195,7 +195,7 @@ void RunSite(Harness& harness, const SiteAddress& target) {
         Check(StaysInFolder(album.name) && !album.name.contains(QLatin1Char('/')),
               "an album name that is not one folder");
     for (int k = 0; k < albums && k < kAlbumsWalked; ++k) {
-        session.downState = kDownRunning;
+        session.downState = JobState::Running;
         DownloadJobContext ctx(env, target.category, session.subType, session.settings(),
                                ExtensionSettings{}, saveDir, session.ownerFolder());
         ctx.beginAlbum(k);
@@ -204,7 +204,7 @@ void RunSite(Harness& harness, const SiteAddress& target) {
         Check(pictures.urls.size() == pictures.names.size(), "addresses and names differ");
         for (const QString& name : pictures.names)
             Check(StaysInFolder(name), "a picture name that leaves its album folder");
-        session.downState = kDownIdle;
+        session.downState = JobState::Idle;
     }
     CookieJar::instance().clear();
     const QStringList outside =

@@ -70,7 +70,7 @@ TEST_F(CloseWhileBusy, DuringAStalledPageFetchWithRetries) {
     // Far below the read time-out and the pauses a stalled page costs today.
     EXPECT_LT(CloseWindow(), 5000);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(session.listState.load(), kListIdle);
+    EXPECT_EQ(session.listState.load(), JobState::Idle);
     EXPECT_EQ(site.countOf("/stall"), 1) << "no attempt after the close";
 }
 
@@ -78,7 +78,7 @@ TEST_F(CloseWhileBusy, DuringAPacingPause) {
     ListWhile([] { pacer().sleepMs(60000); });
     EXPECT_LT(CloseWindow(), 5000);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(session.listState.load(), kListIdle);
+    EXPECT_EQ(session.listState.load(), JobState::Idle);
 }
 
 } // namespace

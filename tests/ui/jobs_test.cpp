@@ -92,8 +92,8 @@ TEST_F(WindowTest, SecondGetListClickAsksTheListingToStop) {
     EXPECT_FALSE(Address()->isEnabled());
     EXPECT_FALSE(Button(Control::ThumbnailMode)->isEnabled());
     Button(Control::GetList)->click();
-    EXPECT_EQ(session.listState.load(), kListStopRequested);
-    ASSERT_TRUE(WaitFor([this] { return session.listState.load() == kListIdle; }));
+    EXPECT_EQ(session.listState.load(), JobState::StopRequested);
+    ASSERT_TRUE(WaitFor([this] { return session.listState.load() == JobState::Idle; }));
     ASSERT_TRUE(WaitFor([this] { return Button(Control::GetList)->text() == u"获取相册"; }));
     EXPECT_TRUE(CategoryBox()->isEnabled());
 }
@@ -109,7 +109,7 @@ TEST_F(WindowTest, SecondDownloadClickStopsTheDownload) {
     Button(Control::Download)->click();
     ASSERT_TRUE(WaitFor([this] { return Button(Control::Download)->text() == u"终止下载"; }));
     Button(Control::Download)->click();
-    EXPECT_EQ(session.downState.load(), kDownStopRequested);
+    EXPECT_EQ(session.downState.load(), JobState::StopRequested);
     WaitForDownloadEnd();
     EXPECT_TRUE(Button(Control::Download)->isEnabled());
     // A stopped album keeps no marker of a finished download.
@@ -158,7 +158,7 @@ TEST_F(WindowTest, ClosingWithJobsRunningStopsAndWaitsForThem) {
     // Generous: stalled transfers would otherwise hold the close for their time-out.
     EXPECT_LT(closing.elapsed(), 5000);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(session.downState.load(), kDownIdle);
+    EXPECT_EQ(session.downState.load(), JobState::Idle);
     EXPECT_TRUE(dialogs.isShutDown());
     QDirIterator parts(saveDir.path(), {QStringLiteral("*.part")}, QDir::Files | QDir::Hidden,
                        QDirIterator::Subdirectories);

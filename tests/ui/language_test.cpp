@@ -71,7 +71,7 @@ TEST_F(EnglishWindowTest, ListedAlbumsKeepTheSitesNames) {
     TypeAddress(TestSiteAddress("tester"));
     Button(Control::GetList)->click();
     ASSERT_TRUE(WaitFor([this] {
-        return session.listState.load() == kListIdle &&
+        return session.listState.load() == JobState::Idle &&
                Text(Control::StatusLine).startsWith(QStringLiteral("Got the album list")) &&
                Button(Control::GetList)->text() == QStringLiteral("Get albums") &&
                CategoryBox()->isEnabled();

@@ -33,7 +33,7 @@ TEST_F(WindowTest, TenThousandAlbumsFillTheGrid) {
     Button(Control::GetList)->click();
     ASSERT_TRUE(WaitFor(
         [this] {
-            return session.listState.load() == kListIdle &&
+            return session.listState.load() == JobState::Idle &&
                    GroupCaption() == QStringLiteral("相册列表(共10000个)") &&
                    CategoryBox()->isEnabled();
         },

@@ -22,7 +22,7 @@ TEST_F(WindowTest, ExportWritesTheTickedAlbumsPictureAddresses) {
     dialogs.queuePath(path);
     window->action(Command::ExportThunder)->trigger();
     ASSERT_TRUE(WaitFor([this] {
-        return session.downState.load() == kDownIdle &&
+        return session.downState.load() == JobState::Idle &&
                Text(Control::StatusLine).startsWith(QStringLiteral("导出完毕")) &&
                Button(Control::Download)->text() == QStringLiteral("下载");
     }));
@@ -55,7 +55,7 @@ TEST_F(WindowTest, ImportDownloadsEveryAddressIntoTheSaveFolder) {
     dialogs.queuePath(list);
     window->action(Command::ImportList)->trigger();
     ASSERT_TRUE(WaitFor([this] {
-        return session.downState.load() == kDownIdle &&
+        return session.downState.load() == JobState::Idle &&
                Text(Control::StatusLine) == QStringLiteral("下载完毕，已下载3/3") &&
                Button(Control::Download)->text() == QStringLiteral("下载");
     }));
@@ -81,7 +81,7 @@ TEST_F(WindowTest, ImportIsStoppedByTheDownloadButton) {
     EXPECT_FALSE(Button(Control::GetList)->isEnabled());
     Button(Control::Download)->click();
     ASSERT_TRUE(WaitFor([this] {
-        return session.downState.load() == kDownIdle &&
+        return session.downState.load() == JobState::Idle &&
                Text(Control::StatusLine).startsWith(QStringLiteral("下载已终止")) &&
                Button(Control::Download)->text() == QStringLiteral("下载");
     }));

@@ -19,7 +19,7 @@ TEST_F(WindowTest, GetListDoesNothingUntilPreparationHasFinished) {
     EXPECT_FALSE(window->isVisible());
     TypeAddress(TestSiteAddress("tester"));
     window->pressGetList();
-    EXPECT_EQ(session.listState.load(), kListIdle);
+    EXPECT_EQ(session.listState.load(), JobState::Idle);
 
     ASSERT_TRUE(WaitFor([this] { return window->isReady(); }));
     EXPECT_TRUE(window->isVisible());

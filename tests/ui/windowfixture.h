@@ -83,7 +83,7 @@ protected:
         Button(Control::GetList)->click();
         ASSERT_TRUE(WaitFor([this] {
             // The job's state is read at once, the window's look arrives queued.
-            return session.listState.load() == kListIdle &&
+            return session.listState.load() == JobState::Idle &&
                    Text(Control::StatusLine).startsWith(QStringLiteral("获取相册列表完成")) &&
                    Button(Control::GetList)->text() == QStringLiteral("获取相册") &&
                    CategoryBox()->isEnabled();
@@ -91,7 +91,7 @@ protected:
     }
     void WaitForDownloadEnd() {
         ASSERT_TRUE(WaitFor([this] {
-            return session.downState.load() == kDownIdle &&
+            return session.downState.load() == JobState::Idle &&
                    Text(Control::StatusLine) == QStringLiteral("下载完毕") &&
                    Button(Control::Download)->text() == QStringLiteral("下载");
         }));

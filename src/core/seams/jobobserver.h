@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/jobstate.h"
+
 #include <QString>
 
 namespace phodex {
@@ -26,8 +28,8 @@ public:
     virtual void albumCaption(const QString& text) = 0;
     virtual void statusLine(const QString& text) = 0;
     virtual void detailLine(const QString& text) = 0;
-    // state is listState for JobKind::List and downState for JobKind::Download.
-    virtual void jobStateChanged(JobKind kind, int state) = 0;
+    // The job of that kind became idle or running.
+    virtual void jobStateChanged(JobKind kind, JobState state) = 0;
     // The download job starts on album `position` (1-based) of the `count` ticked.
     virtual void albumStarted(int position, int count, const QString& name) = 0;
     // Pictures of the list being downloaded whose transfer ended, of total;
@@ -46,7 +48,7 @@ public:
     void albumCaption(const QString&) override {}
     void statusLine(const QString&) override {}
     void detailLine(const QString&) override {}
-    void jobStateChanged(JobKind, int) override {}
+    void jobStateChanged(JobKind, JobState) override {}
     void albumStarted(int, int, const QString&) override {}
     void progress(int, int, qint64) override {}
     void addressRecorded(const QString&) override {}

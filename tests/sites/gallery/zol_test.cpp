@@ -86,7 +86,7 @@ TEST_F(ZolTest, ASiteRepeatingAPageThatLinksOnEndsTheWalk) {
 
 TEST_F(ZolTest, AStopRequestEndsTheListingAfterTheCurrentAlbum) {
     servePage(kZolHost, "/xiaoming/album_1.html", Fixture("zol/albums-1.html"));
-    session.listState = kListStopRequested;
+    session.listState = JobState::StopRequested;
     ListJobContext ctx(env, Category::Zol, session.settings(), extension);
     ZolListAlbums(ctx, u"xiaoming"_s);
     EXPECT_EQ(albumNames(), (QStringList{u"旅行 Trip"_s}));

@@ -8,10 +8,10 @@ namespace phodex::test {
 void PortfolioSiteTest::dispatch(Category listType, const QString& address) {
     session.albums.clear();
     site.clearRequests();
-    session.listState = kListRunning;
+    session.listState = JobState::Running;
     ListJobContext ctx(env, listType, session.settings(), extension);
     DispatchList(ctx, address);
-    session.listState = kListIdle;
+    session.listState = JobState::Idle;
 }
 
 void PortfolioSiteTest::servePagesBy(const std::string& host, const std::string& path,

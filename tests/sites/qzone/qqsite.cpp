@@ -175,10 +175,10 @@ void QqSiteTest::servePictures() {
 }
 
 void QqSiteTest::runList(const ListOperation& operation, const QString& address) {
-    session.listState = kListRunning;
+    session.listState = JobState::Running;
     ListJobContext ctx(env, Category::Qq, session.settings(), extension);
     operation(ctx, address);
-    session.listState = kListIdle;
+    session.listState = JobState::Idle;
 }
 
 std::optional<ListJobResult> QqSiteTest::runListJob(const QString& address, Category listType) {
@@ -188,13 +188,13 @@ std::optional<ListJobResult> QqSiteTest::runListJob(const QString& address, Cate
 }
 
 void QqSiteTest::runPictures(const PictureOperation& operation, int albumIndex, SubType subType) {
-    session.downState = kDownRunning;
+    session.downState = JobState::Running;
     DownloadJobContext ctx(env, Category::Qq, subType, session.settings(), extension,
                            saveDir.path() + QLatin1Char('/'), session.ownerFolder());
     ctx.beginAlbum(albumIndex);
     operation(ctx, albumIndex);
     downList = ctx.downList();
-    session.downState = kDownIdle;
+    session.downState = JobState::Idle;
 }
 
 int QqSiteTest::addAlbum(const AlbumInfo& album) {

@@ -108,7 +108,7 @@ TEST_F(QzoneAlbumsTest, AStopAfterAnAlbumIssuesNoFurtherRequest) {
     serveQzone();
     observer.onAlbumAdded = [this](int index) {
         if (index == 2)
-            session.listState = kListStopRequested;
+            session.listState = JobState::StopRequested;
     };
     runList(QzoneListAlbums, kOwner);
     EXPECT_EQ(albumNames(), (QStringList{u"旅行"_s, u"家人"_s, u"密码相册"_s}));

@@ -136,13 +136,13 @@ TEST_F(QzonePhotosTest, AProtectedAlbumOffersItsPasswordOnce) {
         site.clearRequests();
         RecordingPacer casePauses;
         ScopedPacer scope(casePauses);
-        session.downState = kDownRunning;
+        session.downState = JobState::Running;
         DownloadJobContext ctx(caseEnv, Category::Qq, QqSubType::QzoneAlbums, session.settings(),
                                extension, saveDir.path() + u'/', QString());
         ctx.beginAlbum(c.album);
         QzoneListPhotos(ctx, c.album);
         downList = ctx.downList();
-        session.downState = kDownIdle;
+        session.downState = JobState::Idle;
 
         EXPECT_EQ(scripted.questions().size(), c.questions);
         if (c.questions) {

@@ -14,13 +14,13 @@ void StoreSiteTest::SetUp() {
 
 void StoreSiteTest::pictures(Category listType, const PictureOperation& operation, int albumIndex,
                              SubType subType) {
-    session.downState = kDownRunning;
+    session.downState = JobState::Running;
     DownloadJobContext ctx(env, listType, subType, session.settings(), extension,
                            saveDir.path() + QLatin1Char('/'), session.ownerFolder());
     ctx.beginAlbum(albumIndex);
     operation(ctx, albumIndex);
     downList = ctx.downList();
-    session.downState = kDownIdle;
+    session.downState = JobState::Idle;
 }
 
 void StoreSiteTest::setOption(Category listType, std::uint16_t flag, bool on) {

@@ -3,6 +3,7 @@
 #include "adapters/weibo/weiboadapters.h"
 #include "core/catalogue.h"
 #include "jobs/addpicture.h"
+#include "jobs/downloadjobmarker.h"
 #include "weibosite.h"
 
 #include <QRegularExpression>
@@ -202,23 +203,41 @@ TEST_F(WeiboPhotosTest, AFailedPageEndsTheWalkAfterThreeAttempts) {
 }
 
 TEST_F(WeiboPhotosTest, AStopOrAFinishedAlbumEndsTheWalkAfterTheCurrentPicture) {
-    for (const int state : {kDownStopRequested, kDownAlbumFinished}) {
+    // The album's last download began with its second picture: with the skip
+    // option the album is finished as soon as that picture comes.
+    SettingsRecord skipping = session.settings();
+    skipping.profileFor(Category::Sina).optionFlags |= kOptionSkipPrevious;
+    const struct {
+        const char* what;
+        bool stop;
+    } cases[] = {{"a stop while the first page is on its way", true},
+                 {"the album is finished at its second picture", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         site.clearRequests();
-        // The job's state changes while the first page is on its way.
         site.route("GET", kWeiboPhotoHost, kPhotosPath,
-                   [this, state](const httplib::Request&, httplib::Response& res) {
-                       session.downState = state;
+                   [this, stop = c.stop](const httplib::Request&, httplib::Response& res) {
+                       if (stop)
+                           session.downState = JobState::StopRequested;
                        res.set_content(Pictures("a", 3), "application/json");
                    });
         const int album = addWeiboAlbum(kAlbum, 100);
-        session.downState = kDownRunning;
-        DownloadJobContext ctx(env, Category::Sina, SinaSubType::WeiboAlbums, session.settings(),
-                               extension, saveDir.path() + QLatin1Char('/'), session.ownerFolder());
+        session.downState = JobState::Running;
+        DownloadJobContext ctx(env, Category::Sina, SinaSubType::WeiboAlbums,
+                               c.stop ? session.settings() : skipping, extension,
+                               saveDir.path() + QLatin1Char('/'), session.ownerFolder());
         ctx.beginAlbum(album);
+        if (!c.stop) {
+            // The folder the album's pictures go to, as its first picture makes it.
+            QString first = Original("a0.jpg");
+            ctx.addPicture(first, {}, {}, album);
+            ASSERT_TRUE(WriteAlbumMarker(ctx.downList().folder, Original("a1.jpg")));
+            ctx.beginAlbum(album);
+        }
         WeiboListPhotos(ctx, album);
         downList = ctx.downList();
-        EXPECT_EQ(urls(), QStringList{Original("a0.jpg")}) << state;
-        EXPECT_EQ(site.countOf(kPhotosPath), 1) << state;
+        EXPECT_EQ(urls(), QStringList{Original("a0.jpg")});
+        EXPECT_EQ(site.countOf(kPhotosPath), 1);
     }
 }
 

@@ -28,13 +28,13 @@ void YupooSiteTest::runYupooPictures(const PictureOperation& operation, int albu
         large ? profile.optionFlags | kOptionYupooLarge : profile.optionFlags & ~kOptionYupooLarge;
     session.setSettings(settings);
     site.clearRequests();
-    session.downState = kDownRunning;
+    session.downState = JobState::Running;
     DownloadJobContext ctx(env, Category::Yupoo, kNoSubType, session.settings(), extension,
                            saveDir.path() + QLatin1Char('/'), session.ownerFolder());
     ctx.beginAlbum(albumIndex);
     operation(ctx, albumIndex);
     downList = ctx.downList();
-    session.downState = kDownIdle;
+    session.downState = JobState::Idle;
 }
 
 QByteArray YupooSiteTest::descriptionFile(const QString& album) const {

@@ -38,9 +38,9 @@ void RecordingJobObserver::detailLine(const QString& text) {
     record("detail:" + text);
 }
 
-void RecordingJobObserver::jobStateChanged(JobKind kind, int state) {
+void RecordingJobObserver::jobStateChanged(JobKind kind, JobState state) {
     const char* name = kind == JobKind::List ? "list" : "download";
-    record(QStringLiteral("state:%1:%2").arg(QLatin1String(name)).arg(state));
+    record(QStringLiteral("state:%1:%2").arg(QLatin1String(name)).arg(int(state)));
     if (onStateChanged)
         onStateChanged(kind, state);
 }

@@ -24,7 +24,7 @@ public:
     void albumCaption(const QString& text) override;
     void statusLine(const QString& text) override;
     void detailLine(const QString& text) override;
-    void jobStateChanged(JobKind kind, int state) override;
+    void jobStateChanged(JobKind kind, JobState state) override;
     void albumStarted(int position, int count, const QString& name) override;
     void progress(int done, int total, qint64 bytes) override;
     void addressRecorded(const QString& text) override;
@@ -40,7 +40,7 @@ public:
     // Runs after an album was recorded, on the job's thread (a test's stop button).
     std::function<void(int index)> onAlbumAdded;
     // Runs after a job state was recorded, on the job's thread.
-    std::function<void(JobKind kind, int state)> onStateChanged;
+    std::function<void(JobKind kind, JobState state)> onStateChanged;
 
 private:
     void record(const QString& line);

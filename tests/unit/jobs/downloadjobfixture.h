@@ -165,7 +165,7 @@ protected:
         EXPECT_EQ(downloads.pressDownload(DownloadJobRequest{path, std::move(albums)}),
                   DownloadStart::Started);
         downloads.wait();
-        EXPECT_EQ(session.downState.load(), kDownIdle);
+        EXPECT_EQ(session.downState.load(), JobState::Idle);
         return downloads.lastResult();
     }
     // The same on the calling thread, as `phodex-cli download` runs it.
@@ -173,7 +173,7 @@ protected:
         const std::optional<DownloadJobResult> result =
             downloads.run(DownloadJobRequest{saveDir.path(), std::move(albums)});
         EXPECT_TRUE(result.has_value());
-        EXPECT_EQ(session.downState.load(), kDownIdle);
+        EXPECT_EQ(session.downState.load(), JobState::Idle);
         return result.value_or(DownloadJobResult{});
     }
     // Where album `name` of the owner "tester" goes.

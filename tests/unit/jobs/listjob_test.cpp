@@ -46,7 +46,7 @@ TEST_F(ListJobTest, ListingFillsTheStoreShowsEachRowAndReportsTheCount) {
               (QStringList{"正在获取相册列表，请稍等...", "获取相册列表完成，共7个"}));
     EXPECT_EQ(observer.eventsWith("state:list:"), (QStringList{"1", "0"}));
     EXPECT_EQ(observer.events().first(), "cleared");
-    EXPECT_EQ(session.listState.load(), kListIdle);
+    EXPECT_EQ(session.listState.load(), JobState::Idle);
     EXPECT_EQ(session.ownerFolder(), "Alice/");
     EXPECT_TRUE(prompt.informations().isEmpty());
 }
@@ -67,7 +67,7 @@ TEST_F(ListJobTest, AStopDuringTheListingKeepsTheAlbumsFoundSoFar) {
     EXPECT_EQ(albumNames(), (QStringList{"Album 1", "Album 2", "Album 3", "Album 4"}));
     EXPECT_EQ(site.countOf("/u/alice"), 2); // page 3 is never asked for
     EXPECT_EQ(observer.eventsWith("status:").last(), "获取相册列表完成，共4个");
-    EXPECT_EQ(session.listState.load(), kListIdle);
+    EXPECT_EQ(session.listState.load(), JobState::Idle);
     EXPECT_EQ(job.lastResult().albumCount, 4);
 }
 
@@ -93,12 +93,12 @@ TEST_F(ListJobTest, TheButtonWorksFromTheJobsLastMessage) {
     ServeTestSite(site, "bob", Owner(1));
     int started = 0;
     std::promise<void> second;
-    observer.onStateChanged = [&](JobKind, int state) {
+    observer.onStateChanged = [&](JobKind, JobState state) {
         // The window starts the next job as soon as it sees the first one idle.
-        if (state == kListIdle && ++started == 1) {
+        if (state == JobState::Idle && ++started == 1) {
             EXPECT_EQ(job.pressGetList({TestSiteAddress("bob"), kTestSiteListType}),
                       ListStart::Started);
-        } else if (state == kListIdle) {
+        } else if (state == JobState::Idle) {
             second.set_value();
         }
     };
@@ -162,7 +162,7 @@ TEST_F(ListJobTest, AnEmptyAddressAsksForOneAndLeavesTheWindowAlone) {
     EXPECT_TRUE(observer.eventsWith("caption:").isEmpty());
     EXPECT_TRUE(observer.eventsWith("status:").isEmpty());
     EXPECT_EQ(result.albumCount, 0);
-    EXPECT_EQ(session.listState.load(), kListIdle);
+    EXPECT_EQ(session.listState.load(), JobState::Idle);
     EXPECT_TRUE(site.requests().empty());
 }
 

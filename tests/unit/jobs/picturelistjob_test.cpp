@@ -29,7 +29,7 @@ TEST_F(PictureLists, ExportWritesTheAlbumsAddressesInTurnWithoutDownloading) {
     EXPECT_EQ(site.countOf("/album2/*"), 1);
     EXPECT_EQ(site.countOf("/p/*"), 0);
     EXPECT_EQ(observer.eventsWith("status:").last(), QStringLiteral("导出完毕，共4个图片网址"));
-    EXPECT_EQ(session.downState.load(), kDownIdle);
+    EXPECT_EQ(session.downState.load(), JobState::Idle);
 }
 
 } // namespace
