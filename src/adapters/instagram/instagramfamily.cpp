@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 
 // Instagram: a whole profile as one album.
-#include <QtGlobal>
 
 namespace phodex {
 

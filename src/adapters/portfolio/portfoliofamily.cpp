@@ -7,7 +7,6 @@
 #include "core/sitetable.h"
 
 #include <QCoreApplication>
-#include <QtGlobal>
 
 namespace phodex {
 

@@ -7,8 +7,6 @@
 #include "core/sitetable.h"
 #include "text/markers.h"
 
-#include <QtGlobal>
-
 #include <QCoreApplication>
 
 namespace phodex {

@@ -13,7 +13,6 @@
 
 // 微商相册: a shop's posts, read once the shop page ran its script in the
 // browser.
-#include <QtGlobal>
 
 namespace phodex {
 
