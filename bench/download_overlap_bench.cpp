@@ -155,7 +155,6 @@ public:
         setNetConfig(config);
         m_session.workDir = m_work.path() + u'/';
         m_session.ready = true;
-        m_session.listType = kBenchCategory;
         for (int a = 0; a < o.albums; ++a) {
             AlbumInfo album;
             album.name = QStringLiteral("Album %1").arg(a + 1);
@@ -186,7 +185,7 @@ public:
         DownloadJob downloads(m_env);
         QElapsedTimer timer;
         timer.start();
-        downloads.run(DownloadJobRequest{into, m_ticked});
+        downloads.run(DownloadJobRequest{into, m_ticked, Listing(kBenchCategory)});
         return timer.elapsed();
     }
 
@@ -217,13 +216,15 @@ private:
     FakeSite m_site;
     QTemporaryDir m_work;
     Session m_session;
+    SiteValues m_siteValues;
     SiteTable m_table = MakeSiteTable();
     NullJobObserver m_observer;
     NullUserPrompt m_prompt;
     NullBrowserBridge m_browser;
     FixedKeyState m_keys;
     RecordingShell m_shell;
-    JobEnv m_env{m_session, m_table, m_observer, m_prompt, m_browser, m_keys, m_shell};
+    JobEnv m_env{m_session, m_siteValues, m_table, m_observer,
+                 m_prompt,  m_browser,    m_keys,  m_shell};
     std::vector<int> m_ticked;
 };
 

@@ -34,6 +34,7 @@ struct Run {
 Run NamePictures(int pictures) {
     QTemporaryDir save;
     Session session;
+    SiteValues siteValues;
     SettingsRecord record;
     RepairDownloadParams(record);
     session.setSettings(record);
@@ -47,9 +48,9 @@ Run NamePictures(int pictures) {
     NullBrowserBridge browser;
     FixedKeyState keys;
     RecordingShell shell;
-    const JobEnv env{session, table, observer, prompt, browser, keys, shell};
-    DownloadJobContext ctx(env, Category::Yupoo, kNoSubType, record, ExtensionSettings{},
-                           save.path() + u'/', QString());
+    const JobEnv env{session, siteValues, table, observer, prompt, browser, keys, shell};
+    DownloadJobContext ctx(env, Listing(Category::Yupoo), record, ExtensionSettings{},
+                           save.path() + u'/');
     ctx.beginAlbum(0);
     const QString same = QStringLiteral("same");
     QElapsedTimer timer;

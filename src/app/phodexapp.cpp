@@ -44,6 +44,7 @@ int CPhodexApp::run(const QStringList& arguments) {
             QCoreApplication::translate("phodex::CPhodexApp", "无法创建工作目录：%1").arg(error));
 
     Session session;
+    SiteValues siteValues;
     const SiteTable sites = MakeSiteTable();
     const WorkLocations locations = ResolveWorkLocations(currentDir, options.workDir);
     // One browser profile for the login windows and the invisible host the
@@ -53,10 +54,11 @@ int CPhodexApp::run(const QStringList& arguments) {
     browserSetup.profileFolder = locations.browserProfile;
     BrowserEnvironment browserEnv(browserSetup);
     BridgeOptions bridgeOptions;
-    bridgeOptions.session = &session;
+    bridgeOptions.siteValues = &siteValues;
     WebBrowserBridge browser(browserEnv, bridgeOptions);
     WindowSetup setup;
     setup.session = &session;
+    setup.siteValues = &siteValues;
     setup.sites = &sites;
     setup.browser = &browser;
     setup.browserEnv = &browserEnv;

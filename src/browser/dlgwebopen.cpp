@@ -4,7 +4,7 @@
 #include "browser/addressbar.h"
 #include "browser/qzonetoken.h"
 #include "core/seams/browserbridge.h"
-#include "core/session.h"
+#include "core/sitevalues.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,11 +12,11 @@
 
 namespace phodex {
 
-CDlgWebOpen::CDlgWebOpen(BrowserEnvironment& env, Session* session, QWidget* owner)
+CDlgWebOpen::CDlgWebOpen(BrowserEnvironment& env, SiteValues* siteValues, QWidget* owner)
     : BrowserDialog(env, owner,
                     tr("登录成功后请将该登录窗口关闭，如果没有看到登录的地方，"
                        "可将该窗口最大化")),
-      m_session(session) {
+      m_siteValues(siteValues) {
     connect(addressBar(), &AddressBar::openRequested, this, &CDlgWebOpen::openTyped);
     connect(&m_closeTimer, &QTimer::timeout, this, &CDlgWebOpen::tick);
 }
@@ -65,7 +65,7 @@ void CDlgWebOpen::tick() {
 void CDlgWebOpen::reject() {
     if (m_closing)
         return;
-    if (!m_session || !IsQqPageAddress(browser().currentAddress())) {
+    if (!m_siteValues || !IsQqPageAddress(browser().currentAddress())) {
         BrowserDialog::reject();
         return;
     }
@@ -83,7 +83,7 @@ void CDlgWebOpen::reject() {
 void CDlgWebOpen::keepToken(const QString& bodyHtml) {
     const QString token = ExtractQzonePageToken(bodyHtml);
     if (!token.isEmpty())
-        m_session->siteValues().setValue(kQzonePageTokenKey, token);
+        m_siteValues->setValue(kQzonePageTokenKey, token);
 }
 
 } // namespace phodex

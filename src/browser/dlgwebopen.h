@@ -7,12 +7,12 @@
 
 namespace phodex {
 
-class Session;
+class SiteValues;
 
 // The site login window: the user logs in on the site's own page and closes
 // the window; the login's cookies reach the engine through the shared jar.
 // Closed by the user on a QQ page, it first reads the page's QQ Zone token
-// into the session. Open it modeless with show(), or modal with open().
+// into the run's site values. Open it modeless with show(), or modal with open().
 class CDlgWebOpen : public BrowserDialog {
     Q_OBJECT
 public:
@@ -21,7 +21,7 @@ public:
     // The longest the window waits for the page when reading the token.
     static constexpr int kTokenReadMs = 5000;
 
-    CDlgWebOpen(BrowserEnvironment& env, Session* session, QWidget* owner = nullptr);
+    CDlgWebOpen(BrowserEnvironment& env, SiteValues* siteValues, QWidget* owner = nullptr);
 
     // The page to open; with none, the field shows the clipboard's text and
     // nothing opens until "打开" is pressed.
@@ -45,7 +45,7 @@ private:
     void tick();
     void keepToken(const QString& bodyHtml);
 
-    Session* m_session;
+    SiteValues* m_siteValues;
     QString m_address;
     int m_closeAfter = 0;
     int m_ticks = 0;

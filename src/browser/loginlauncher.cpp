@@ -6,8 +6,8 @@
 
 namespace phodex {
 
-LoginLauncher::LoginLauncher(BrowserEnvironment& env, Session* session, QWidget* owner)
-    : QObject(owner), m_env(env), m_session(session), m_owner(owner) {}
+LoginLauncher::LoginLauncher(BrowserEnvironment& env, SiteValues* siteValues, QWidget* owner)
+    : QObject(owner), m_env(env), m_siteValues(siteValues), m_owner(owner) {}
 
 LoginLauncher::~LoginLauncher() {
     destroyLoginWindow();
@@ -23,7 +23,7 @@ void LoginLauncher::open(const LoginItem& item, const LoginRequest& request, boo
 
 CDlgWebOpen* LoginLauncher::openSiteLogin(const QString& address, bool modeless) {
     destroyLoginWindow();
-    auto* window = new CDlgWebOpen(m_env, m_session, modeless ? m_owner.data() : nullptr);
+    auto* window = new CDlgWebOpen(m_env, m_siteValues, modeless ? m_owner.data() : nullptr);
     window->setAddress(address);
     if (modeless) {
         m_loginWindow = window;

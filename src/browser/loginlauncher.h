@@ -13,14 +13,14 @@ namespace phodex {
 
 class BrowserEnvironment;
 class CDlgWeb;
-class Session;
+class SiteValues;
 
 // Opens the login windows of the login menu. At most one modeless site login
 // window exists: opening any login window destroys it first.
 class LoginLauncher : public QObject {
     Q_OBJECT
 public:
-    LoginLauncher(BrowserEnvironment& env, Session* session, QWidget* owner);
+    LoginLauncher(BrowserEnvironment& env, SiteValues* siteValues, QWidget* owner);
     ~LoginLauncher() override;
 
     // The item's window on its first page. `modeless` is "登录方式1" (the
@@ -39,7 +39,7 @@ private:
     void destroyLoginWindow();
 
     BrowserEnvironment& m_env;
-    Session* m_session;
+    SiteValues* m_siteValues;
     QPointer<QWidget> m_owner;
     QPointer<CDlgWebOpen> m_loginWindow;
 };

@@ -136,7 +136,7 @@ void WebBrowserBridge::loginAndWait(const QString& address, int mode) {
 
 void WebBrowserBridge::showLogin(const QString& address, int mode,
                                  std::shared_ptr<Completion<int>> answer) {
-    auto* window = new CDlgWebOpen(m_env, m_options.session, nullptr);
+    auto* window = new CDlgWebOpen(m_env, m_options.siteValues, nullptr);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setAddress(address);
     window->setCloseAfter(mode);

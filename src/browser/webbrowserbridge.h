@@ -20,15 +20,15 @@ namespace phodex {
 
 class BrowserEnvironment;
 class CWebBrowser;
-class Session;
+class SiteValues;
 
 struct BridgeOptions {
     // False where no window can be shown (the command line): a login is then
     // only a message to the user.
     bool loginWindows = true;
     std::function<void(const QString& message)> loginUnavailable;
-    Session* session = nullptr; // receives the QQ Zone page token of login windows
-    int loginTickMs = 1000;     // one "second" of the login windows' close timer
+    SiteValues* siteValues = nullptr; // receives the QQ Zone page token of login windows
+    int loginTickMs = 1000;           // one "second" of the login windows' close timer
     int capturePollMs = 1500;
 };
 

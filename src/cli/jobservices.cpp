@@ -12,7 +12,7 @@ CliJobServices::CliJobServices(const CliContext& context)
       m_browser(MakeCliBrowserOnFirstUse(context)) {}
 
 JobEnv CliJobServices::env(Session& session, JobObserver& observer) {
-    return JobEnv{session, m_sites, observer, m_prompt, *m_browser, m_keys, m_shell};
+    return JobEnv{session, m_siteValues, m_sites, observer, m_prompt, *m_browser, m_keys, m_shell};
 }
 
 } // namespace phodex::cli

@@ -7,6 +7,7 @@
 #include "core/seams/keystate.h"
 #include "core/seams/shell.h"
 #include "core/sitetable.h"
+#include "core/sitevalues.h"
 
 #include <memory>
 
@@ -15,9 +16,8 @@ namespace phodex::cli {
 struct CliContext;
 
 // What a job of the command line is given beside its session and observer:
-// the site table, questions answered from --yes/--no, the browser made on
-// first use, and stand-ins for the keyboard and the file browser a terminal
-// does not have.
+// the site table, the sites' values for the run, questions answered from --yes/--no, the browser
+// made on first use, and stand-ins for the keyboard and the file browser a terminal does not have.
 class CliJobServices {
 public:
     explicit CliJobServices(const CliContext& context);
@@ -26,6 +26,7 @@ public:
 
 private:
     const SiteTable m_sites;
+    SiteValues m_siteValues;
     CliUserPrompt m_prompt;
     const std::unique_ptr<BrowserBridge> m_browser;
     FixedKeyState m_keys;

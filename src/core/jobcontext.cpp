@@ -12,16 +12,21 @@ Category EntryCategory(Category listType) {
 
 } // namespace
 
+JobContext::JobContext(const JobEnv& env, Listing listing, SettingsRecord settings,
+                       ExtensionSettings extension)
+    : env(env), m_listing(std::move(listing)), m_settings(std::move(settings)),
+      m_extension(extension) {}
+
 JobContext::JobContext(const JobEnv& env, Category listType, SettingsRecord settings,
                        ExtensionSettings extension)
-    : env(env), m_listType(listType), m_settings(std::move(settings)), m_extension(extension) {}
+    : JobContext(env, Listing(listType), std::move(settings), std::move(extension)) {}
 
 const NamingProfile& JobContext::profile() const {
-    return m_settings.profileFor(EntryCategory(m_listType));
+    return m_settings.profileFor(EntryCategory(listType()));
 }
 
 const DownloadParams& JobContext::downloadParams() const {
-    return m_settings.downloadFor(EntryCategory(m_listType));
+    return m_settings.downloadFor(EntryCategory(listType()));
 }
 
 } // namespace phodex

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "core/album.h"
+#include "core/listing.h"
 #include "core/session.h"
+#include "core/sitevalues.h"
 #include "settings/extension.h"
 #include "settings/record.h"
 
@@ -23,6 +25,7 @@ class UserPrompt;
 // line and shared by every job of the run.
 struct JobEnv {
     Session& session;
+    SiteValues& siteValues;
     const SiteTable& sites;
     JobObserver& observer;
     UserPrompt& prompt;
@@ -31,11 +34,15 @@ struct JobEnv {
     Shell& shell;
 };
 
-// What every operation sees of the job that runs it: the services, and the
-// copies of the category, settings and extension settings the job took when
-// it started (the window may change the originals meanwhile).
+// What every operation sees of the job that runs it: the services, the
+// listing it works on (see Listing), and the copies of the settings and
+// extension settings the job took when it started (the window may change the
+// originals meanwhile).
 class JobContext {
 public:
+    JobContext(const JobEnv& env, Listing listing, SettingsRecord settings,
+               ExtensionSettings extension);
+    // Over a listing of this category that found out nothing yet.
     JobContext(const JobEnv& env, Category listType, SettingsRecord settings,
                ExtensionSettings extension);
     virtual ~JobContext() = default;
@@ -44,7 +51,9 @@ public:
 
     const JobEnv& env;
     Session& session() const { return env.session; }
-    Category listType() const { return m_listType; }
+    Category listType() const { return m_listing.category; }
+    Listing& listing() { return m_listing; }
+    const Listing& listing() const { return m_listing; }
     const SettingsRecord& settings() const { return m_settings; }
     // The naming profile and options of the job's category.
     const NamingProfile& profile() const;
@@ -52,7 +61,7 @@ public:
     const ExtensionSettings& extension() const { return m_extension; }
 
 private:
-    Category m_listType;
+    Listing m_listing;
     SettingsRecord m_settings;
     ExtensionSettings m_extension;
 };

@@ -8,10 +8,11 @@
 
 namespace phodex {
 
-// The values one site's operations leave for later ones of the same site (a
-// page token, a user id, the text slots), by a key each site family defines
-// for itself. The list job, the download job and the login windows use it
-// from their own threads, so every access takes the lock.
+// What the sites keep for the whole run, beyond one listing (a login window's
+// page token, the answer to an album's password question), by a key each site
+// family defines for itself; what one listing hands its downloads is in its
+// Listing instead. The list job, the download job and the login windows use
+// it from their own threads, so every access takes the lock.
 class SiteValues {
 public:
     // "" for a key never set.

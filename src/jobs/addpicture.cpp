@@ -15,18 +15,15 @@
 
 namespace phodex {
 
-DownloadJobContext::DownloadJobContext(const JobEnv& env, Category listType, SubType subType,
-                                       SettingsRecord settings, ExtensionSettings extension,
-                                       QString basePath, QString ownerFolder)
-    : PictureContext(env, listType, std::move(settings), std::move(extension)), m_subType(subType),
-      m_basePath(std::move(basePath)), m_ownerFolder(std::move(ownerFolder)),
-      m_folderCopy(m_basePath) {
+DownloadJobContext::DownloadJobContext(const JobEnv& env, Listing listing, SettingsRecord settings,
+                                       ExtensionSettings extension, QString basePath)
+    : PictureContext(env, std::move(listing), std::move(settings), std::move(extension)),
+      m_basePath(std::move(basePath)), m_folderCopy(m_basePath) {
     m_list.folder = m_basePath;
 }
 
 DownloadJobContext::DownloadJobContext(const DownloadJobContext& job, const JobEnv& env)
-    : DownloadJobContext(env, job.listType(), job.m_subType, job.settings(), job.extension(),
-                         job.m_basePath, job.m_ownerFolder) {}
+    : DownloadJobContext(env, job.listing(), job.settings(), job.extension(), job.m_basePath) {}
 
 void DownloadJobContext::beginAlbum(int albumIndex) {
     m_list.clearPictures();
@@ -68,7 +65,7 @@ NamingContext DownloadJobContext::namingFor(const AlbumInfo& album) const {
     naming.createdStamp = album.createdStamp;
     naming.albumCount = session().albums.count();
     naming.selectedCount = session().albums.selectedCount();
-    naming.ownerFolder = m_ownerFolder;
+    naming.ownerFolder = listing().ownerFolder;
     return naming;
 }
 

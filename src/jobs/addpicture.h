@@ -18,17 +18,14 @@ namespace phodex {
 // Lives for one job; beginAlbum starts each album.
 class DownloadJobContext final : public PictureContext {
 public:
-    // The job's copies: category and variant, settings, the base path (the
-    // save folder with the owner and sub folders, ending with "/") and the
-    // owner folder text (escape ?8).
-    DownloadJobContext(const JobEnv& env, Category listType, SubType subType,
-                       SettingsRecord settings, ExtensionSettings extension, QString basePath,
-                       QString ownerFolder);
-    // A context of its own for one album, with the copies `job` took; env
-    // may pass the album's lines and questions on differently.
+    // The job's copies: the listing, settings, and the base path (the save
+    // folder with the listing's owner and sub folders, ending with "/").
+    DownloadJobContext(const JobEnv& env, Listing listing, SettingsRecord settings,
+                       ExtensionSettings extension, QString basePath);
+    // A context of its own for one album, with the copies `job` took (the
+    // listing as the job started with it); env may pass the album's lines and
+    // questions on differently.
     DownloadJobContext(const DownloadJobContext& job, const JobEnv& env);
-
-    SubType subType() const { return m_subType; }
 
     void beginAlbum(int albumIndex);
     void addPicture(QString& url, const QString& title, const QString& headers, int albumIndex,
@@ -55,9 +52,7 @@ private:
     void appendTitle(const QString& albumName, const QString& title);
 
     CDownList m_list; // on the job thread only; see CDownList
-    const SubType m_subType;
     const QString m_basePath;
-    const QString m_ownerFolder;
     QString m_rememberedFirst; // the marker's address for the current album
     NameOwner m_owner;         // the current album, in this download of it
     QString m_titleFile;       // the current album's title file, named with its first picture

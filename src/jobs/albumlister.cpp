@@ -7,10 +7,10 @@
 namespace phodex {
 
 ListedAlbum::ListedAlbum(const DownloadJobContext& job, int index, bool held)
-    : m_index(index),
-      m_observer(job.env.observer, held), m_env{job.env.session, job.env.sites,   m_observer,
-                                                job.env.prompt,  job.env.browser, job.env.keys,
-                                                job.env.shell},
+    : m_index(index), m_observer(job.env.observer, held), m_env{job.env.session, job.env.siteValues,
+                                                                job.env.sites,   m_observer,
+                                                                job.env.prompt,  job.env.browser,
+                                                                job.env.keys,    job.env.shell},
       m_ctx(job, m_env) {}
 
 void ListedAlbum::list() {
@@ -20,7 +20,7 @@ void ListedAlbum::list() {
         m_stopped = true;
         return;
     }
-    m_known = WalkPictureOperations(m_ctx, m_ctx.subType(), m_index);
+    m_known = WalkPictureOperations(m_ctx, m_index);
     m_stopped = s.downState.load() == JobState::StopRequested;
 }
 

@@ -7,7 +7,7 @@
 namespace phodex {
 
 void DispatchList(ListContext& ctx, const QString& address) {
-    const SubType subType = ctx.session().subType.load();
+    const SubType subType = ctx.listing().subType;
     if (const SiteDispatch* dispatch = ctx.env.sites.dispatchFor(ctx.listType(), address, subType))
         dispatch->run(ctx, address);
 }

@@ -25,8 +25,8 @@ void RequestDownloadStop(Session& session) {
 }
 
 DownloadJob::DownloadJob(const JobEnv& env)
-    : m_prompt(env.prompt), m_env{env.session, env.sites, env.observer, m_prompt,
-                                  env.browser, env.keys,  env.shell},
+    : m_prompt(env.prompt), m_env{env.session, env.siteValues, env.sites, env.observer,
+                                  m_prompt,    env.browser,    env.keys,  env.shell},
       m_slot(env.session.downState, env.session.stopFlag, env.observer, JobKind::Download) {}
 
 void DownloadJob::wait() {
@@ -71,8 +71,8 @@ std::optional<DownloadJobResult> DownloadJob::run(const DownloadJobRequest& requ
 
 // The save folder with the owner's levels below it, made on disk; nullopt
 // (after telling the user) when there is none or it cannot be made.
-std::optional<QString> DownloadJob::makeBasePath(const QString& savePath) {
-    QString path = savePath.trimmed();
+std::optional<QString> DownloadJob::makeBasePath(const DownloadJobRequest& request) {
+    QString path = request.savePath.trimmed();
     if (path.isEmpty()) {
         m_env.prompt.information(QCoreApplication::translate("phodex::Jobs", kNoSavePath));
         return std::nullopt;
@@ -83,7 +83,7 @@ std::optional<QString> DownloadJob::makeBasePath(const QString& savePath) {
     QString failed = MakeFolderPath(path, &cause);
     if (failed.isEmpty())
         failed =
-            MakeOwnerFolders(path, m_env.session.ownerFolder() + m_env.session.subFolder(), &cause);
+            MakeOwnerFolders(path, request.listing.ownerFolder + request.listing.subFolder, &cause);
     if (!failed.isEmpty()) {
         m_env.prompt.information(QStringLiteral("%1: %2").arg(failed, cause));
         m_env.prompt.information(QCoreApplication::translate("phodex::Jobs", kBadSavePath));
@@ -99,15 +99,14 @@ void DownloadJob::body(const DownloadJobRequest& request) {
     ReadExtensionSettings(s.workDir, extension);
     s.setExtension(extension);
     DownloadJobResult result;
-    const std::optional<QString> base = makeBasePath(request.savePath);
+    const std::optional<QString> base = makeBasePath(request);
     if (!base) {
         m_slot.release(result);
         return;
     }
     result.started = true;
     m_slot.showRunning();
-    DownloadJobContext ctx(m_env, s.listType.load(), s.subType.load(), s.settings(), extension,
-                           *base, s.ownerFolder());
+    DownloadJobContext ctx(m_env, request.listing, s.settings(), extension, *base);
     setContext(&ctx);
     result.folder = *base;
     runAlbums(ctx, request.albums, result);

@@ -24,6 +24,7 @@ class ListedAlbum;
 struct DownloadJobRequest {
     QString savePath;        // the save-path box text, as typed
     std::vector<int> albums; // the ticked albums (CAlbumList indices) in grid order
+    Listing listing;         // what the listing of these albums found out
 };
 
 struct DownloadJobResult {
@@ -68,7 +69,7 @@ private:
     };
 
     void body(const DownloadJobRequest& request);
-    std::optional<QString> makeBasePath(const QString& savePath);
+    std::optional<QString> makeBasePath(const DownloadJobRequest& request);
     void finish(DownloadJobContext& ctx, DownloadJobResult& result);
     void setContext(DownloadJobContext* ctx);
     // downloadjobalbums.cpp

@@ -37,7 +37,7 @@ void RequestListStop(Session& session) {
     RequestJobStop(session.listState, session.listStopFlag);
 }
 
-ListJob::ListJob(const JobEnv& env, std::function<void()> pressDownload)
+ListJob::ListJob(const JobEnv& env, std::function<void(const Listing&)> pressDownload)
     : m_env(env), m_pressDownload(std::move(pressDownload)),
       m_slot(env.session.listState, env.session.listStopFlag, env.observer, JobKind::List) {}
 
@@ -50,16 +50,13 @@ ListJobResult ListJob::lastResult() const {
 }
 
 // Idle -> running, or the caller learns that a job runs already.
-bool ListJob::prepare(const ListJobRequest& request) {
+bool ListJob::prepare() {
     Session& s = m_env.session;
     if (!m_slot.claim())
         return false;
     wait(); // the previous job's thread has passed its last step already
     s.albums.clear();
     m_env.observer.albumsCleared();
-    s.subType = kNoSubType;
-    s.listType = request.listType;
-    s.startAtOnce = false;
     return true;
 }
 
@@ -67,7 +64,7 @@ ListStart ListJob::pressGetList(const ListJobRequest& request) {
     Session& s = m_env.session;
     if (!s.ready.load())
         return ListStart::NotReady;
-    if (!prepare(request)) {
+    if (!prepare()) {
         m_slot.requestStop();
         return ListStart::StopRequested;
     }
@@ -83,7 +80,7 @@ ListStart ListJob::pressGetList(const ListJobRequest& request) {
 }
 
 std::optional<ListJobResult> ListJob::run(const ListJobRequest& request) {
-    if (!m_env.session.ready.load() || !prepare(request))
+    if (!m_env.session.ready.load() || !prepare())
         return std::nullopt;
     m_slot.run([&] { body(request); });
     return lastResult();
@@ -95,12 +92,11 @@ void ListJob::body(const ListJobRequest& request) {
     ExtensionSettings extension = s.extension();
     ReadExtensionSettings(s.workDir, extension);
     s.setExtension(extension);
-    s.setOwnerFolder({});
-    s.setSubFolder({});
-    s.setAddressText(request.address);
     // The user chose this host: a gallery on their own network may be listed.
     TrustTypedHost(QUrl(WithWebScheme(request.address.trimmed())).host(QUrl::FullyEncoded));
     ListJobResult result;
+    result.listing = Listing(request.listType);
+    result.listing.address = request.address;
     if (request.address.isEmpty()) {
         m_env.prompt.information(QCoreApplication::translate("phodex::Jobs", kNoAddress));
         m_slot.release(result);
@@ -114,9 +110,10 @@ void ListJob::body(const ListJobRequest& request) {
         m_env.prompt.information(QCoreApplication::translate("phodex::Jobs", kNoScheme));
     } else {
         if (request.listType == Category::Qq && request.subTypeBox != kNoSubType)
-            s.subType = request.subTypeBox;
-        ListJobContext ctx(m_env, request.listType, s.settings(), extension);
+            result.listing.subType = request.subTypeBox;
+        ListJobContext ctx(m_env, result.listing, s.settings(), extension);
         DispatchList(ctx, request.address);
+        result.listing = ctx.listing();
         if (ctx.reachedAlbumCap()) {
             observer.detailLine(
                 QCoreApplication::translate("phodex::Jobs", "相册太多，只列出了前%1个")
@@ -124,12 +121,6 @@ void ListJob::body(const ListJobRequest& request) {
         }
     }
     epilogue(request.address, result);
-}
-
-void ListJob::finishFolders() {
-    Session& s = m_env.session;
-    s.setOwnerFolder(FolderLevel(s.ownerFolder()));
-    s.setSubFolder(FolderLevel(s.subFolder()));
 }
 
 void ListJob::pushHistory(const QString& address, ListJobResult& result) {
@@ -143,10 +134,10 @@ void ListJob::pushHistory(const QString& address, ListJobResult& result) {
         SaveSettings(s.workDir, s.settings());
 }
 
-void ListJob::startAtOnce() {
+void ListJob::startAtOnce(const Listing& listing) {
     m_env.observer.allAlbumsSelected();
     if (m_pressDownload)
-        m_pressDownload();
+        m_pressDownload(listing);
 }
 
 // The job counts as idle only after the history and the start-at-once request
@@ -154,17 +145,17 @@ void ListJob::startAtOnce() {
 void ListJob::epilogue(const QString& address, ListJobResult& result) {
     Session& s = m_env.session;
     JobObserver& observer = m_env.observer;
-    finishFolders();
+    result.listing.ownerFolder = FolderLevel(result.listing.ownerFolder);
+    result.listing.subFolder = FolderLevel(result.listing.subFolder);
     result.albumCount = s.albums.count();
-    result.startAtOnce = s.startAtOnce.load();
     observer.albumCaption(
         QCoreApplication::translate("phodex::Jobs", "相册列表(共%1个)").arg(result.albumCount));
     observer.statusLine(QCoreApplication::translate("phodex::Jobs", "获取相册列表完成，共%1个")
                             .arg(result.albumCount));
     if (result.albumCount > 0)
         pushHistory(address, result);
-    if (result.startAtOnce)
-        startAtOnce();
+    if (result.listing.startAtOnce)
+        startAtOnce(result.listing);
     m_slot.release(result);
 }
 

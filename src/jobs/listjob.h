@@ -22,8 +22,8 @@ struct ListJobRequest {
 
 struct ListJobResult {
     int albumCount = 0;
-    bool startAtOnce = false;     // the address named a single album or product
     bool addressRecorded = false; // the address became entry 0 of the history
+    Listing listing;              // what the listing found out: a download of its albums carries it
 };
 
 enum class ListStart { Started, StopRequested, NotReady, Failed };
@@ -32,10 +32,10 @@ enum class ListStart { Started, StopRequested, NotReady, Failed };
 class ListJob {
 public:
     // pressDownload does what the Download button does (it stops a running
-    // download job, else starts one over the ticked albums); the epilogue
-    // presses it when the address named a single album. Without it such a
-    // request is only reported in the result (the command line's list).
-    explicit ListJob(const JobEnv& env, std::function<void()> pressDownload = {});
+    // download job, else starts one over the ticked albums of this listing);
+    // the epilogue presses it when the address named a single album. Without
+    // it such a request is only reported in the result (the command line's list).
+    explicit ListJob(const JobEnv& env, std::function<void(const Listing&)> pressDownload = {});
     // Asks the job to stop and waits for it.
     ~ListJob() = default;
     ListJob(const ListJob&) = delete;
@@ -52,15 +52,14 @@ public:
     ListJobResult lastResult() const;
 
 private:
-    bool prepare(const ListJobRequest& request);
+    bool prepare();
     void body(const ListJobRequest& request);
     void epilogue(const QString& address, ListJobResult& result);
-    void finishFolders();
     void pushHistory(const QString& address, ListJobResult& result);
-    void startAtOnce();
+    void startAtOnce(const Listing& listing);
 
     JobEnv m_env;
-    std::function<void()> m_pressDownload;
+    std::function<void(const Listing&)> m_pressDownload;
     JobSlot<ListJobResult> m_slot; // last: its thread ends before the rest goes
 };
 

@@ -97,9 +97,9 @@ bool PictureListJob::startImport(const QStringList& addresses, const QString& fo
     return start([=, this] { runImport(addresses, folder, params); });
 }
 
-bool PictureListJob::startExport(const std::vector<int>& albums, Category listType,
+bool PictureListJob::startExport(const std::vector<int>& albums, const Listing& listing,
                                  const QString& path) {
-    return start([=, this] { runExport(albums, listType, path); });
+    return start([=, this] { runExport(albums, listing, path); });
 }
 
 void PictureListJob::runImport(const QStringList& addresses, const QString& folder,
@@ -119,15 +119,15 @@ void PictureListJob::runImport(const QStringList& addresses, const QString& fold
                               .arg(outcome.total));
 }
 
-QStringList PictureListJob::ListAlbumPictures(const JobEnv& env, Category listType,
+QStringList PictureListJob::ListAlbumPictures(const JobEnv& env, const Listing& listing,
                                               int albumIndex) {
     Session& s = env.session;
-    CollectingContext ctx(env, listType, s.settings(), s.extension());
-    WalkPictureOperations(ctx, s.subType.load(), albumIndex);
+    CollectingContext ctx(env, listing, s.settings(), s.extension());
+    WalkPictureOperations(ctx, albumIndex);
     return ctx.urls;
 }
 
-void PictureListJob::runExport(const std::vector<int>& albums, Category listType,
+void PictureListJob::runExport(const std::vector<int>& albums, const Listing& listing,
                                const QString& path) {
     QStringList urls;
     for (size_t k = 0; k < albums.size(); ++k) {
@@ -137,7 +137,7 @@ void PictureListJob::runExport(const std::vector<int>& albums, Category listType
             QCoreApplication::translate("phodex::Jobs", "正在获取第%1/%2个图集的图片网址")
                 .arg(k + 1)
                 .arg(albums.size()));
-        urls += ListAlbumPictures(m_env, listType, albums[k]);
+        urls += ListAlbumPictures(m_env, listing, albums[k]);
         m_env.observer.detailLine(
             QCoreApplication::translate("phodex::Jobs", "已获取到%1张图片信息").arg(urls.size()));
     }

@@ -28,7 +28,7 @@ public:
     // False when a download runs already (nothing starts then).
     bool startImport(const QStringList& addresses, const QString& folder,
                      const DownloadParams& params);
-    bool startExport(const std::vector<int>& albums, Category listType, const QString& path);
+    bool startExport(const std::vector<int>& albums, const Listing& listing, const QString& path);
     void wait();
     // A whole import on the calling thread, for the command line: nullopt when
     // a download runs already. Only the progress is shown; the caller tells the
@@ -39,7 +39,7 @@ public:
 private:
     // The picture addresses of one album as its site lists them, without
     // fallback addresses; on the calling thread, with downState running.
-    static QStringList ListAlbumPictures(const JobEnv& env, Category listType, int albumIndex);
+    static QStringList ListAlbumPictures(const JobEnv& env, const Listing& listing, int albumIndex);
 
     // Takes the download state for a job; false when a download runs already.
     bool claim();
@@ -50,7 +50,7 @@ private:
                              const DownloadParams& params);
     void runImport(const QStringList& addresses, const QString& folder,
                    const DownloadParams& params);
-    void runExport(const std::vector<int>& albums, Category listType, const QString& path);
+    void runExport(const std::vector<int>& albums, const Listing& listing, const QString& path);
 
     JobEnv m_env;
     JobSlotCore m_slot; // last: its thread ends before the rest goes

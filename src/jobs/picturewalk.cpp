@@ -6,9 +6,9 @@
 
 namespace phodex {
 
-bool WalkPictureOperations(PictureContext& ctx, SubType subType, int albumIndex) {
+bool WalkPictureOperations(PictureContext& ctx, int albumIndex) {
     const SiteTable& sites = ctx.env.sites;
-    const SiteRow* row = sites.rowFor(ctx.listType(), subType);
+    const SiteRow* row = sites.rowFor(ctx.listType(), ctx.listing().subType);
     if (!row || row->pictureOps.empty())
         return false;
     for (const PictureOp op : row->pictureOps) {

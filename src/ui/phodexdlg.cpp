@@ -47,7 +47,10 @@ template <typename T> T* Own(std::unique_ptr<T>& owner, T* given, T* made) {
 } // namespace
 
 CPhodexDlg::CPhodexDlg(const WindowSetup& setup)
-    : m_session(*setup.session), m_sites(*setup.sites),
+    : m_session(*setup.session),
+      m_siteValues(*Own<SiteValues>(m_ownSiteValues, setup.siteValues,
+                                    setup.siteValues ? nullptr : new SiteValues)),
+      m_sites(*setup.sites),
       m_prompt(*Own<DialogPrompt>(m_ownPrompt, setup.prompt,
                                   setup.prompt ? nullptr : new MessageBoxPrompt(this))),
       m_shell(*Own<Shell>(m_ownShell, setup.shell, setup.shell ? nullptr : new DesktopShell)),
@@ -60,9 +63,10 @@ CPhodexDlg::CPhodexDlg(const WindowSetup& setup)
     setAcceptDrops(true);
     setCentralWidget(buildControls());
     if (setup.browserEnv && setup.browserEnv->usable())
-        m_logins = new LoginLauncher(*setup.browserEnv, &m_session, this);
+        m_logins = new LoginLauncher(*setup.browserEnv, &m_siteValues, this);
     buildMenus();
-    m_listJob = std::make_unique<ListJob>(env(), [this] { pressDownloadFromJob(); });
+    m_listJob = std::make_unique<ListJob>(
+        env(), [this](const Listing& listing) { pressDownloadFromJob(listing); });
     m_downloadJob = std::make_unique<DownloadJob>(env());
     m_pictureLists = std::make_unique<PictureListJob>(env());
     m_loader = std::make_unique<ThumbnailLoader>(setup.locations.thumbnailCache, m_coverSize);

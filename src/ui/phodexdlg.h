@@ -6,6 +6,7 @@
 #include "core/seams/shell.h"
 #include "core/session.h"
 #include "core/siteselector.h"
+#include "core/sitevalues.h"
 #include "settings/language.h"
 #include "settings/workfolder.h"
 #include "ui/albumgridmodel.h"
@@ -45,11 +46,13 @@ class PictureListJob;
 class SiteTable;
 class ThumbnailLoader;
 struct JobEnv;
+struct Listing;
 
 // What the window is built on. The seams left empty get their desktop
 // implementations; tests hand in their own.
 struct WindowSetup {
     Session* session = nullptr;
+    SiteValues* siteValues = nullptr; // the window keeps its own without one
     const SiteTable* sites = nullptr;
     DialogPrompt* prompt = nullptr;
     Shell* shell = nullptr;
@@ -158,7 +161,8 @@ private:
 
     // Jobs (phodexdlg_jobs.cpp)
     JobEnv env();
-    void pressDownloadFromJob();
+    void pressDownloadFromJob(const Listing& listing);
+    void startDownload(const Listing& listing);
     void jobStateChanged(bool listJob, int state);
     void applyJobLook();
     void showProgress(int done, int total);
@@ -182,6 +186,8 @@ private:
     void saveSettings();
 
     Session& m_session;
+    std::unique_ptr<SiteValues> m_ownSiteValues;
+    SiteValues& m_siteValues;
     const SiteTable& m_sites;
     std::unique_ptr<DialogPrompt> m_ownPrompt;
     std::unique_ptr<Shell> m_ownShell;

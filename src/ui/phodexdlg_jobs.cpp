@@ -19,7 +19,8 @@
 namespace phodex {
 
 JobEnv CPhodexDlg::env() {
-    return JobEnv{m_session, m_sites, *m_observer, m_prompt, m_browser, m_keys, m_shell};
+    return JobEnv{m_session, m_siteValues, m_sites, *m_observer,
+                  m_prompt,  m_browser,    m_keys,  m_shell};
 }
 
 void CPhodexDlg::pressGetList() {
@@ -34,19 +35,28 @@ void CPhodexDlg::pressGetList() {
     m_listJob->pressGetList(request);
 }
 
+// The button is enabled only while no listing runs: the grid's albums are
+// those of the list job's last result.
 void CPhodexDlg::pressDownload() {
+    startDownload(m_listJob->lastResult().listing);
+}
+
+void CPhodexDlg::startDownload(const Listing& listing) {
     if (m_closing)
         return;
     DownloadJobRequest request;
     request.savePath = m_savePath->text();
     request.albums = tickedAlbums();
+    request.listing = listing;
     m_downloadJob->pressDownload(request);
 }
 
-// The list job asks for a download from its own thread; the grid and the
-// save-path box are read on the GUI thread, after the ticks it asked for.
-void CPhodexDlg::pressDownloadFromJob() {
-    QMetaObject::invokeMethod(this, &CPhodexDlg::pressDownload, Qt::QueuedConnection);
+// The list job asks for a download from its own thread, before its result is
+// published, so the listing comes along; the grid and the save-path box are
+// read on the GUI thread, after the ticks it asked for.
+void CPhodexDlg::pressDownloadFromJob(const Listing& listing) {
+    QMetaObject::invokeMethod(
+        this, [this, listing] { startDownload(listing); }, Qt::QueuedConnection);
 }
 
 void CPhodexDlg::jobStateChanged(bool listJob, int shown) {

@@ -4,6 +4,7 @@
 #include "ui/phodexdlg.h"
 
 #include "jobs/downloadjoblist.h"
+#include "jobs/listjob.h"
 #include "jobs/picturelistjob.h"
 #include "settings/makefolder.h"
 #include "settings/record.h"
@@ -55,7 +56,7 @@ void CPhodexDlg::exportPictureList(int commandId) {
     if (path.isEmpty())
         return;
     // The pictures are listed by the site the albums came from.
-    m_pictureLists->startExport(albums, m_session.listType.load(), path);
+    m_pictureLists->startExport(albums, m_listJob->lastResult().listing, path);
 }
 
 } // namespace phodex

@@ -25,9 +25,10 @@ protected:
     // Makes the bridge over env, then the window, and waits until it is ready.
     void StartWindow(BrowserEnvironment& env) {
         ASSERT_TRUE(home.isValid());
-        bridgeOptions.session = &session;
+        bridgeOptions.siteValues = &siteValues;
         bridge = std::make_unique<WebBrowserBridge>(env, bridgeOptions);
         setup.session = &session;
+        setup.siteValues = &siteValues;
         setup.sites = &table;
         setup.prompt = &dialogs;
         setup.shell = &shell;
@@ -47,6 +48,7 @@ protected:
 
     QTemporaryDir home;
     Session session;
+    SiteValues siteValues;
     SiteTable table = MakeSiteTable();
     ScriptedDialogs dialogs;
     RecordingShell shell;

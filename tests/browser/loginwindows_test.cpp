@@ -9,7 +9,7 @@
 #include "browserworld.h"
 #include "core/catalogue.h"
 #include "core/seams/browserbridge.h"
-#include "core/session.h"
+#include "core/sitevalues.h"
 #include "net/cookiejar.h"
 #include "net/fetch.h"
 
@@ -52,15 +52,15 @@ TEST(LoginWindow, ClosedOnAQqPageItKeepsALongEnoughPageToken) {
         BrowserWorld::site().page(
             path, HtmlPage("space", std::string("<script>window.g_qzonetoken = \"") + c.token +
                                         "\";</script><p>space</p>"));
-        Session session;
-        session.siteValues().setValue(kQzonePageTokenKey, QStringLiteral("earlier"));
-        CDlgWebOpen window(BrowserWorld::env(), &session);
+        SiteValues values;
+        values.setValue(kQzonePageTokenKey, QStringLiteral("earlier"));
+        CDlgWebOpen window(BrowserWorld::env(), &values);
         window.setAddress(BrowserWorld::address(c.host, path.c_str()));
         window.show();
         ASSERT_TRUE(ShowsPage(window.browser(), QStringLiteral("space"))) << path;
         window.reject(); // the user's close
         ASSERT_TRUE(WaitFor([&] { return !window.isVisible(); }, 10s));
-        EXPECT_EQ(session.siteValues().value(kQzonePageTokenKey),
+        EXPECT_EQ(values.value(kQzonePageTokenKey),
                   c.kept ? QString::fromLatin1(c.token) : QStringLiteral("earlier"))
             << path;
     }
@@ -145,8 +145,8 @@ TEST(BrowserLoginWindow, OpensItsAddressTitledAfterThePageAndOpensTypedAddresses
 
 TEST(LoginMenu, OneModelessLoginWindowAtATimeAndModalOnesOfTheirOwn) {
     QWidget owner;
-    Session session;
-    LoginLauncher launcher(BrowserWorld::env(), &session, &owner);
+    SiteValues values;
+    LoginLauncher launcher(BrowserWorld::env(), &values, &owner);
     const LoginRequest request{QStringLiteral("10001"), QqSubType::QzoneAlbums,
                                QStringLiteral("https://home.test/")};
 

@@ -171,6 +171,7 @@ void RunSite(Harness& harness, const SiteAddress& target) {
     fuzz::NoWaitPacer pacer;
     ScopedPacer pacerScope(pacer);
     Session session;
+    SiteValues siteValues;
     session.workDir = workDir;
     session.ready = true;
     SettingsRecord settings;
@@ -182,13 +183,15 @@ void RunSite(Harness& harness, const SiteAddress& target) {
     NullBrowserBridge browser;
     FixedKeyState keys;
     RecordingShell shell;
-    const JobEnv env{session, harness.table, observer, prompt, browser, keys, shell};
+    const JobEnv env{session, siteValues, harness.table, observer, prompt, browser, keys, shell};
 
     const QString address = QString::fromUtf8(target.address);
-    session.setAddressText(address);
     ListJob list(env);
-    Check(list.run(ListJobRequest{address, target.category, target.subTypeBox}).has_value(),
-          "the list job did not run");
+    const std::optional<ListJobResult> listed =
+        list.run(ListJobRequest{address, target.category, target.subTypeBox});
+    Check(listed.has_value(), "the list job did not run");
+    if (!listed)
+        return;
 
     const int albums = session.albums.count();
     for (const AlbumInfo& album : session.albums.snapshot())
@@ -196,10 +199,10 @@ void RunSite(Harness& harness, const SiteAddress& target) {
               "an album name that is not one folder");
     for (int k = 0; k < albums && k < kAlbumsWalked; ++k) {
         session.downState = JobState::Running;
-        DownloadJobContext ctx(env, target.category, session.subType, session.settings(),
-                               ExtensionSettings{}, saveDir, session.ownerFolder());
+        DownloadJobContext ctx(env, listed->listing, session.settings(), ExtensionSettings{},
+                               saveDir);
         ctx.beginAlbum(k);
-        WalkPictureOperations(ctx, ctx.subType(), k);
+        WalkPictureOperations(ctx, k);
         const CDownList& pictures = ctx.downList();
         Check(pictures.urls.size() == pictures.names.size(), "addresses and names differ");
         for (const QString& name : pictures.names)

@@ -75,7 +75,7 @@ QString OriginalPicture(const QString& url) {
 void BaiduListAlbums(ListContext& ctx, const QString& user) {
     QString folder = user;
     SanitizeName(folder);
-    ctx.session().setOwnerFolder(folder);
+    ctx.listing().ownerFolder = folder;
     PageWalk walk;
     QString lastKey;
     ListUserPageAlbums(ctx, user, walk, lastKey);

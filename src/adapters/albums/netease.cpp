@@ -156,8 +156,8 @@ void NeteaseListAlbums(ListContext& ctx, const QString& address) {
     // that cannot leave the save folder.
     QString folder = owner;
     SanitizeName(folder);
-    ctx.session().setOwnerFolder(folder);
-    ctx.session().setTextSlot(TextSlot::Third, owner);
+    ctx.listing().ownerFolder = folder;
+    ctx.listing().setText(TextSlot::Third, owner);
     QString albumUrl = GetBetween(page, QStringLiteral("albumUrl : '"), QStringLiteral("'"));
     if (albumUrl.isEmpty()) {
         const QString home = address.indexOf(QStringLiteral("pp.1")) > 0
@@ -184,7 +184,7 @@ void NeteaseListPhotos(PictureContext& ctx, int albumIndex) {
         ctx.env.prompt.information(QCoreApplication::translate("phodex::Sites", kPrivateAlbum));
         return;
     }
-    const QString owner = ctx.session().textSlot(TextSlot::Third);
+    const QString owner = ctx.listing().text(TextSlot::Third);
     QString script;
     if (album.key.size() >= 20) {
         script = FetchScript(album.key);

@@ -49,7 +49,7 @@ void NeteasePpListAlbums(ListContext& ctx, const QString& address) {
         return;
     QString owner = GetBetween(text, QStringLiteral("nickName : '"), QStringLiteral("'"));
     SanitizeName(owner);
-    ctx.session().setOwnerFolder(owner);
+    ctx.listing().ownerFolder = owner;
     QStringList parts;
     SplitBy(text, QStringLiteral("<li class=\"w-cover"), parts);
     for (qsizetype i = 1; i < parts.size(); ++i) {

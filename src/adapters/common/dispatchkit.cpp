@@ -44,11 +44,11 @@ void InformIfEmpty(ListContext& ctx, const LoginMessage& message) {
 }
 
 void SetSubType(ListContext& ctx, SubType subType) {
-    ctx.session().subType = subType;
+    ctx.listing().subType = subType;
 }
 
 void StartAtOnce(ListContext& ctx) {
-    ctx.session().startAtOnce = true;
+    ctx.listing().startAtOnce = true;
 }
 
 void StartAtOnceIfOne(ListContext& ctx) {

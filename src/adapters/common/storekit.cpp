@@ -28,19 +28,19 @@ QString RefererLine(const QString& address) {
     return QStringLiteral("Referer: ") + address;
 }
 
-void KeepProductPage(Session& session, const QString& productAddress, const QString& text) {
-    session.siteValues().setValue(kPageAddressKey, productAddress);
-    session.siteValues().setValue(kPageKey, text);
+void KeepProductPage(Listing& listing, const QString& productAddress, const QString& text) {
+    listing.values.insert(kPageAddressKey, productAddress);
+    listing.values.insert(kPageKey, text);
 }
 
-void ForgetProductPage(Session& session) {
-    KeepProductPage(session, QString(), QString());
+void ForgetProductPage(Listing& listing) {
+    KeepProductPage(listing, QString(), QString());
 }
 
-QString KeptProductPage(const Session& session, const QString& productAddress) {
-    if (productAddress.isEmpty() || session.siteValues().value(kPageAddressKey) != productAddress)
+QString KeptProductPage(const Listing& listing, const QString& productAddress) {
+    if (productAddress.isEmpty() || listing.values.value(kPageAddressKey) != productAddress)
         return QString();
-    return session.siteValues().value(kPageKey);
+    return listing.values.value(kPageKey);
 }
 
 QString ReadStorePage(const QString& address, const QString& headers, int textFlags) {
@@ -53,12 +53,12 @@ QString ReadStorePage(const QString& address, const QString& headers, int textFl
 void AddProduct(ListContext& ctx, const QString& address, const QString& name, QString shop,
                 const QString& page) {
     SanitizeName(shop);
-    ctx.session().setOwnerFolder(shop);
+    ctx.listing().ownerFolder = shop;
     AlbumInfo album;
     album.name = name;
     album.key = address;
     if (ctx.addAlbum(album))
-        KeepProductPage(ctx.session(), address, page);
+        KeepProductPage(ctx.listing(), address, page);
 }
 
 bool DescriptionPicturesOnly(const JobContext& ctx) {

@@ -15,7 +15,7 @@ namespace phodex {
 class JobContext;
 class ListContext;
 class PictureContext;
-class Session;
+struct Listing;
 
 // "Accept-Encoding: gzip, deflate\r\nAccept-Language: zh-cn"; further lines
 // follow after "\r\n".
@@ -25,10 +25,10 @@ QString RefererLine(const QString& address);
 // The product page the last store listing read, kept for the picture step
 // of that product only: a page read for another product (listed earlier in
 // the same job, or by another job) is never taken for this one.
-void KeepProductPage(Session& session, const QString& productAddress, const QString& text);
-void ForgetProductPage(Session& session);
+void KeepProductPage(Listing& listing, const QString& productAddress, const QString& text);
+void ForgetProductPage(Listing& listing);
 // The page kept for productAddress, "" when the cache holds another's.
-QString KeptProductPage(const Session& session, const QString& productAddress);
+QString KeptProductPage(const Listing& listing, const QString& productAddress);
 
 // One page, fetched with flags 0; "" when the fetch failed.
 QString ReadStorePage(const QString& address, const QString& headers, int textFlags);

@@ -95,7 +95,7 @@ int PictureCount(QString text) {
 enum class DoubanPage { Album, Stills };
 
 void ListDoubanPage(ListContext& ctx, const QString& address, DoubanPage kind) {
-    ctx.session().setTextSlot(TextSlot::First, QString());
+    ctx.listing().setText(TextSlot::First, QString());
     CUrlRequest request = PageRequest(PageRequestHeaders(address));
     request.url = address;
     CUrlResponse response;
@@ -107,7 +107,7 @@ void ListDoubanPage(ListContext& ctx, const QString& address, DoubanPage kind) {
     album.key = address;
     if (kind == DoubanPage::Stills) {
         album.name = GetBetween(text, QStringLiteral("<title>"), QStringLiteral("</title>"));
-        ctx.session().setOwnerFolder(QStringLiteral("豆瓣电影"));
+        ctx.listing().ownerFolder = QStringLiteral("豆瓣电影");
     } else {
         album.name = GetBetween(text, QStringLiteral("的相册-"), QStringLiteral("</title>"));
         QString owner = GetBetween(text, QStringLiteral("<title>"), QStringLiteral("的相册"));
@@ -121,12 +121,12 @@ void ListDoubanPage(ListContext& ctx, const QString& address, DoubanPage kind) {
             return;
         }
         SanitizeName(owner);
-        ctx.session().setOwnerFolder(owner);
+        ctx.listing().ownerFolder = owner;
     }
     album.photoCount = PictureCount(text);
     if (!ctx.addAlbum(album))
         return;
-    ctx.session().setTextSlot(TextSlot::First, page);
+    ctx.listing().setText(TextSlot::First, page);
 }
 
 } // namespace
@@ -145,7 +145,7 @@ void DoubanListPhotos(PictureContext& ctx, int albumIndex) {
     CUrlResponse response;
     // The listing read the first page already; an album list kept from
     // earlier has its first page read now.
-    QString text = ctx.session().textSlot(TextSlot::First);
+    QString text = ctx.listing().text(TextSlot::First);
     QString next = text.isEmpty() ? album.key : QString();
     const ItemShape* shape = &kAlbumItem;
     PageWalk walk;

@@ -29,13 +29,13 @@ QString SiteAddress(const QString& path) {
 }
 
 void DuitangListOneAlbum(ListContext& ctx) {
-    QString page = ctx.session().textSlot(TextSlot::First);
+    QString page = ctx.listing().text(TextSlot::First);
     AlbumInfo album;
     album.name = GetBetween(page, QStringLiteral("album-title\">"), QStringLiteral("</"), kConsume)
                      .trimmed();
     album.photoCount =
         LeadingNumber(GetBetween(page, QStringLiteral("count\">"), QStringLiteral("个"), kConsume));
-    album.key = ctx.session().textSlot(TextSlot::Second);
+    album.key = ctx.listing().text(TextSlot::Second);
     ctx.addAlbum(album);
     if (!ctx.stopRequested())
         pacer().sleepMs(kOneAlbumPauseMs);
@@ -92,7 +92,7 @@ QString FullPicture(QString path) {
 } // namespace
 
 void DuitangListAlbums(ListContext& ctx, const QString& user) {
-    if (!ctx.session().textSlot(TextSlot::First).isEmpty())
+    if (!ctx.listing().text(TextSlot::First).isEmpty())
         DuitangListOneAlbum(ctx);
     else
         DuitangListUserAlbums(ctx, user);

@@ -32,14 +32,14 @@ void DispatchDuitang(ListContext& ctx, QString address) {
     const bool oneAlbum = containsMarker(address, QStringLiteral("/album/"));
     // The list operation reads one album from the first slot when it holds
     // a page: what an earlier listing left there is not this address's.
-    ctx.session().setTextSlot(TextSlot::First, QString());
+    ctx.listing().setText(TextSlot::First, QString());
     if (oneAlbum) {
         QString id = address;
         id.replace(QStringLiteral("/album/?id="), QStringLiteral("/album/"));
         CutAfter(id, QStringLiteral("album/"));
         CutAtEach(id, {"?", "#", "/", "&"});
-        ctx.session().setTextSlot(TextSlot::First, *page);
-        ctx.session().setTextSlot(TextSlot::Second, id);
+        ctx.listing().setText(TextSlot::First, *page);
+        ctx.listing().setText(TextSlot::Second, id);
     }
     SkipTo(*page, QStringLiteral("dt-header-btm"));
     const QString user =
@@ -48,7 +48,7 @@ void DispatchDuitang(ListContext& ctx, QString address) {
         Inform(ctx, QCoreApplication::translate("phodex::Sites", kDuitangNoUser));
         return;
     }
-    ctx.session().setOwnerFolder(QStringLiteral("堆糖_") + user);
+    ctx.listing().ownerFolder = QStringLiteral("堆糖_") + user;
     RunList(ctx, kDuitangListAlbums, user);
     if (oneAlbum)
         StartAtOnce(ctx);

@@ -39,7 +39,7 @@ void DispatchHome51(ListContext& ctx, QString address) {
         CutAfter(address, QStringLiteral("com/"));
         CutAt(address, QStringLiteral("/"));
     }
-    ctx.session().setOwnerFolder(address);
+    ctx.listing().ownerFolder = address;
     RunList(ctx, kHome51ListAlbums, address);
 }
 
@@ -66,7 +66,7 @@ void DispatchZol(ListContext& ctx, QString address) {
 void DispatchPchome(ListContext& ctx, QString address) {
     CutAfter(address, QStringLiteral("com.tw/"));
     CutAtEach(address, {"/", "&", "*", "?"});
-    ctx.session().setOwnerFolder(address);
+    ctx.listing().ownerFolder = address;
     RunList(ctx, kPchomeListAlbums, address);
     SetSubType(ctx, PchomeDoubanSubType::PchomeAlbums);
 }

@@ -36,7 +36,7 @@ CUrlRequest Home51Request() {
 void Home51ListAlbums(ListContext& ctx, const QString& user) {
     if (user.trimmed().isEmpty())
         return;
-    ctx.session().setTextSlot(TextSlot::First, user);
+    ctx.listing().setText(TextSlot::First, user);
     CUrlRequest request = Home51Request();
     request.url = Https(GalleryHosts::home51Host()) + QueryValue(user) + QStringLiteral("/photo");
     CUrlResponse response;
@@ -75,7 +75,7 @@ void Home51ListPhotos(PictureContext& ctx, int albumIndex) {
     // One picture of the album names the data view that lists them all.
     const QString photoId = GetBetween(text, QStringLiteral("/item/"), QStringLiteral(".htm"));
     request.url = Https(GalleryHosts::home51Host()) +
-                  QueryValue(ctx.session().textSlot(TextSlot::First)) +
+                  QueryValue(ctx.listing().text(TextSlot::First)) +
                   QStringLiteral("/photo/getdataview/?id=") + QueryValue(photoId);
     const QString view = FetchText(response, request, kTextInflate | kTextUtf8);
     text = view;

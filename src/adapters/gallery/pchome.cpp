@@ -33,7 +33,7 @@ QString WithoutThumbnailMark(QString url) {
 void PchomeListAlbums(ListContext& ctx, const QString& user) {
     if (user.trimmed().isEmpty())
         return;
-    ctx.session().setTextSlot(TextSlot::First, user);
+    ctx.listing().setText(TextSlot::First, user);
     CUrlRequest request = GzipPageRequest();
     PageWalk walk;
     const QString home = Https(GalleryHosts::pchomePhotoHost()) + QueryValue(user);
@@ -68,7 +68,7 @@ void PchomeListPhotos(PictureContext& ctx, int albumIndex) {
         return;
     // The pictures' pages are named after the user the albums were listed
     // for, as the listing left it: the owner folder is a folder level by now.
-    const QString owner = QueryValue(ctx.session().textSlot(TextSlot::First));
+    const QString owner = QueryValue(ctx.listing().text(TextSlot::First));
     CUrlRequest request = GzipPageRequest();
     PageWalk walk;
     WalkNumberedPages(

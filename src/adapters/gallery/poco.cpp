@@ -65,7 +65,7 @@ void PocoListAlbums(ListContext& ctx, const QString& userId) {
     // The user id goes into the signed request as a JSON number.
     if (!AllDigits(userId))
         return;
-    ctx.session().setTextSlot(TextSlot::First, userId);
+    ctx.listing().setText(TextSlot::First, userId);
     CUrlRequest request =
         PageRequest(GzipHeader() +
                     QStringLiteral("\r\nContent-Type:application/"
@@ -119,7 +119,7 @@ void PocoListPhotos(PictureContext& ctx, int albumIndex) {
     if (album.key.isEmpty())
         return;
     CUrlRequest request = PageRequest(GzipHeader() + QStringLiteral("\r\nReferer:") +
-                                      UserCentre(ctx.session().textSlot(TextSlot::First)));
+                                      UserCentre(ctx.listing().text(TextSlot::First)));
     request.url = album.key;
     CUrlResponse response;
     QString text = FetchText(response, request, kTextInflate | kTextUtf8);

@@ -51,11 +51,11 @@ void SinaPhotoListAlbums(ListContext& ctx, const QString& address) {
     QString text = FetchText(response, request, kSinaTextFlags);
     if (text.isEmpty())
         return;
-    ctx.session().setOwnerFolder(BlogOwner(text));
+    ctx.listing().ownerFolder = BlogOwner(text);
     const QString uid = GetBetween(text, QStringLiteral("articlelist_"), QStringLiteral("_"));
     if (uid.isEmpty())
         return;
-    ctx.session().setTextSlot(TextSlot::First, uid);
+    ctx.listing().setText(TextSlot::First, uid);
     request.url = Https(GalleryHosts::sinaPhotoBlogHost(),
                         QStringLiteral("/services/ctg_list_ctg.php?format=gsonv&uid=")) +
                   QueryValue(uid);
@@ -134,7 +134,7 @@ void SinaBlogListArticles(ListContext& ctx, const QString& address) {
         [&](int page) { return address + QStringLiteral("_%1.html").arg(page); },
         [&](int page, QString& text) {
             if (page == 1) {
-                ctx.session().setOwnerFolder(BlogOwner(text));
+                ctx.listing().ownerFolder = BlogOwner(text);
                 if (!text.contains(marker))
                     marker = QStringLiteral("class=\"SG_j_linedot");
             }

@@ -60,7 +60,7 @@ QString SectionTitle(const QString& piece) {
 void ZolListAlbums(ListContext& ctx, const QString& user) {
     if (user.trimmed().isEmpty())
         return;
-    ctx.session().setTextSlot(TextSlot::First, user);
+    ctx.listing().setText(TextSlot::First, user);
     CUrlRequest request = GzipPageRequest();
     PageWalk walk;
     const QString home = Https(GalleryHosts::zolPhotoHost()) + QueryValue(user);
@@ -72,7 +72,7 @@ void ZolListAlbums(ListContext& ctx, const QString& user) {
                 QString owner =
                     GetBetween(text, QStringLiteral("<title>"), QStringLiteral("的全部相册"));
                 SanitizeName(owner);
-                ctx.session().setOwnerFolder(owner);
+                ctx.listing().ownerFolder = owner;
             }
             QStringList parts;
             SplitBy(text, kItem, parts);
@@ -133,18 +133,18 @@ void ZolProductList(ListContext& ctx, const QString& address) {
         ctx.env.prompt.information(QCoreApplication::translate("phodex::Sites", kUnnamedProduct));
         return;
     }
-    ctx.session().setOwnerFolder(QStringLiteral("Zol"));
+    ctx.listing().ownerFolder = QStringLiteral("Zol");
     AlbumInfo album;
     album.name = name;
     album.key = address;
     album.photoCount = -1;
     // The picture operation reads this very page, not a fresh copy.
     if (ctx.addAlbum(album))
-        ctx.session().setTextSlot(TextSlot::First, text);
+        ctx.listing().setText(TextSlot::First, text);
 }
 
 void ZolProductPhotos(PictureContext& ctx, int albumIndex) {
-    QString text = ctx.session().textSlot(TextSlot::First);
+    QString text = ctx.listing().text(TextSlot::First);
     if (text.indexOf(QStringLiteral("class=\"content")) <= 0) {
         ReportUnreadablePage(ctx, text, 3);
         return;

@@ -64,8 +64,8 @@ void ForgetBoardCookie(const QString& boardKey) {
 void HuabanListBoards(ListContext& ctx, const QString& address) {
     QString site = address;
     CutAt(site, QStringLiteral("boards/"));
-    ctx.session().setTextSlot(TextSlot::Third, site);
-    ctx.session().setTextSlot(TextSlot::First, QString());
+    ctx.listing().setText(TextSlot::Third, site);
+    ctx.listing().setText(TextSlot::First, QString());
     if (!address.contains(QStringLiteral("/boards/")))
         return;
     CUrlRequest request = PageRequest(GzipHeader());
@@ -91,7 +91,7 @@ void HuabanListBoards(ListContext& ctx, const QString& address) {
     QString owner =
         JsonText(GetBetween(text, QStringLiteral("username\":\""), QStringLiteral("\""), kConsume));
     SanitizeName(owner, kNoFallbackNumber, true);
-    ctx.session().setOwnerFolder(owner);
+    ctx.listing().ownerFolder = owner;
     // The id goes into the API addresses.
     if (!AllDigits(board))
         return;
@@ -108,13 +108,13 @@ void HuabanListPhotos(PictureContext& ctx, int albumIndex) {
     CUrlResponse response;
     PageWalk walk;
     QString lastId;
-    ctx.session().setTextSlot(TextSlot::Second, QString());
+    ctx.listing().setText(TextSlot::Second, QString());
     int failures = 0;
     for (;;) {
         if (failures >= kAttempts)
             return;
-        request.url = PinsPage(
-            album.key, walk.pages() == 0 ? QString() : ctx.session().textSlot(TextSlot::Second));
+        request.url = PinsPage(album.key, walk.pages() == 0 ? QString()
+                                                            : ctx.listing().text(TextSlot::Second));
         QString text = FetchText(response, request, kHuabanTextFlags);
         if (text.isEmpty() || IsGatewayTimeout(text)) {
             ForgetBoardCookie(album.key);
@@ -136,7 +136,7 @@ void HuabanListPhotos(PictureContext& ctx, int albumIndex) {
             QString part = parts.at(i);
             const QString id =
                 GetBetween(part, QStringLiteral(":"), QStringLiteral(","), kConsume).trimmed();
-            ctx.session().setTextSlot(TextSlot::Second, id);
+            ctx.listing().setText(TextSlot::Second, id);
             if (id.isEmpty() || id == lastId)
                 continue;
             lastId = id;

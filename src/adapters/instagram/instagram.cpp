@@ -44,8 +44,7 @@ QString QueryHeaders(const AlbumInfo& album) {
 } // namespace
 
 void InstagramListAlbums(ListContext& ctx, const QString& user) {
-    const QString profile =
-        ctx.session().textSlot(TextSlot::First) + QStringLiteral(".com/") + user;
+    const QString profile = ctx.listing().text(TextSlot::First) + QStringLiteral(".com/") + user;
     const BrowserCookies cookies = BrowserCookiesFor(ctx, profile);
     CUrlRequest request = PageRequest(cookies.appendTo(QString()));
     request.url = profile;
@@ -55,9 +54,9 @@ void InstagramListAlbums(ListContext& ctx, const QString& user) {
     QString text = GetText(response, kInstagramTextFlags);
     const QString profileId =
         GetBetween(text, QStringLiteral("\"profile_id\":\""), QStringLiteral("\""), kConsume);
-    ctx.session().setTextSlot(TextSlot::Third, profileId);
-    ctx.session().setOwnerFolder(QString());
-    ctx.session().setTextSlot(TextSlot::Second, user);
+    ctx.listing().setText(TextSlot::Third, profileId);
+    ctx.listing().ownerFolder = QString();
+    ctx.listing().setText(TextSlot::Second, user);
     AlbumInfo album;
     album.name = user;
     album.key = profile;
@@ -67,7 +66,7 @@ void InstagramListAlbums(ListContext& ctx, const QString& user) {
 
 void InstagramListPhotos(PictureContext& ctx, int albumIndex) {
     const AlbumInfo album = ctx.album(albumIndex);
-    const QString profileId = ctx.session().textSlot(TextSlot::Third);
+    const QString profileId = ctx.listing().text(TextSlot::Third);
     const BrowserCookies cookies = BrowserCookiesFor(ctx, album.key);
     CUrlRequest request = PageRequest(cookies.appendTo(QueryHeaders(album)));
     CUrlResponse response;

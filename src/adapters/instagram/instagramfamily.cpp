@@ -23,7 +23,7 @@ void DispatchInstagram(ListContext& ctx, QString address) {
         return;
     QString site = address;
     CutAt(site, QStringLiteral(".com/"));
-    ctx.session().setTextSlot(TextSlot::First, site);
+    ctx.listing().setText(TextSlot::First, site);
     CutAfter(address, QStringLiteral("com/"));
     CutAtEach(address, {"/", "?", "#"});
     RunList(ctx, kInstagramListAlbums, address);

@@ -179,13 +179,13 @@ void JdListProducts(ListContext& ctx, const QString& address) {
         WriteUnicodeFile(ctx.session().workDir + QStringLiteral("log2.err"), text);
     }
     // The picture step reads the page the product was listed from.
-    KeepProductPage(ctx.session(), address, text);
+    KeepProductPage(ctx.listing(), address, text);
     const QString name = JdProductName(text);
     if (name.isEmpty()) {
         ctx.env.prompt.information(QCoreApplication::translate("phodex::Sites", kNoName));
         return;
     }
-    ctx.session().setOwnerFolder(QStringLiteral("京东"));
+    ctx.listing().ownerFolder = QStringLiteral("京东");
     AlbumInfo album;
     album.name = name;
     album.key = address;
@@ -194,7 +194,7 @@ void JdListProducts(ListContext& ctx, const QString& address) {
 
 void JdListPhotos(PictureContext& ctx, int albumIndex) {
     const AlbumInfo album = ctx.album(albumIndex);
-    QString page = KeptProductPage(ctx.session(), album.key);
+    QString page = KeptProductPage(ctx.listing(), album.key);
     if (page.isEmpty())
         page = ReadStorePage(album.key, StoreHeaders(), kProductTextFlags);
     QuoteAttributes(page);

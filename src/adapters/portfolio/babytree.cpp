@@ -29,7 +29,7 @@ void SetOwnerFromTitle(ListContext& ctx, QString& text, const QString& user) {
     if (owner.isEmpty())
         owner = user;
     SanitizeName(owner);
-    ctx.session().setOwnerFolder(owner);
+    ctx.listing().ownerFolder = owner;
 }
 
 // The value a photo page names in place of the list's picture, or "".
@@ -45,7 +45,7 @@ QString BigPicture(const QString& page, const QByteArray& endMarker, const QStri
 void BabytreeListAlbums(ListContext& ctx, const QString& user) {
     if (user.trimmed().isEmpty())
         return;
-    ctx.session().setTextSlot(TextSlot::First, user);
+    ctx.listing().setText(TextSlot::First, user);
     CUrlRequest request = GzipPageRequest(kPageEnd);
     PageWalk walk;
     const QString home = Https(PortfolioHosts::babytreeHomeHost()) + QueryValue(user);

@@ -107,7 +107,7 @@ void HupuListOneAlbum(ListContext& ctx, const QString& address) {
 void HupuListAlbums(ListContext& ctx, const QString& address) {
     QString owner = MemberOf(address);
     SanitizeName(owner);
-    ctx.session().setOwnerFolder(owner);
+    ctx.listing().ownerFolder = owner;
     if (address.indexOf(QStringLiteral("/photo/a")) > 0)
         HupuListOneAlbum(ctx, address);
     else if (!MemberOf(address).isEmpty())

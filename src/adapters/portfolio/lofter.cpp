@@ -84,14 +84,14 @@ void LofterListAlbums(ListContext& ctx, const QString& address) {
     }
     QString owner = title.sliced(kArchiveTitle.size());
     SanitizeName(owner);
-    ctx.session().setOwnerFolder(owner);
+    ctx.listing().ownerFolder = owner;
     // The id goes into the service call as a number and nothing else.
     const QString blogId = GetBetween(view, QStringLiteral("blogId="), QStringLiteral("\""));
     if (!AllDigits(blogId)) {
         ctx.env.prompt.information(QCoreApplication::translate("phodex::Sites", kNoBlogId));
         return;
     }
-    ctx.session().setTextSlot(TextSlot::First, blogId);
+    ctx.listing().setText(TextSlot::First, blogId);
 
     CUrlRequest request = GzipPageRequest();
     request.url =

@@ -40,7 +40,7 @@ QStringList ListBases(ListContext& ctx, const QString& address) {
         return {PageBase(address)};
     QString text = FetchPage(address, kMokoTextFlags, kSideBox.toUtf8());
     SkipTo(text, QStringLiteral("imgUserLogo"));
-    ctx.session().setOwnerFolder(OwnerName(text));
+    ctx.listing().ownerFolder = OwnerName(text);
     SkipTo(text, QStringLiteral("class=\"mwC\""));
     CutAt(text, kSideBox);
     QStringList parts;
@@ -82,11 +82,11 @@ void MokoListAlbums(ListContext& ctx, const QString& address) {
             request, kMokoTextFlags, kNextLink, walk,
             [&](int page) { return base + QStringLiteral("/%1.html").arg(page); },
             [&](int page, QString& text) {
-                if (b == 0 && page == 1 && ctx.session().ownerFolder().isEmpty()) {
+                if (b == 0 && page == 1 && ctx.listing().ownerFolder.isEmpty()) {
                     QString owner =
                         GetBetween(text, QStringLiteral("<title>"), QStringLiteral("'s"));
                     SanitizeName(owner);
-                    ctx.session().setOwnerFolder(owner);
+                    ctx.listing().ownerFolder = owner;
                 }
                 const bool more = text.contains(kNextPages[0]) || text.contains(kNextPages[1]);
                 const bool showLayout = text.indexOf(QStringLiteral("class=\"show")) > 0;

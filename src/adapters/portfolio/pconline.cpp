@@ -50,7 +50,7 @@ void PconlineListAlbums(ListContext& ctx, const QString& address) {
                     CutAt(owner, QStringLiteral("/"));
                 }
                 SanitizeName(owner);
-                ctx.session().setOwnerFolder(owner);
+                ctx.listing().ownerFolder = owner;
             }
             QStringList parts;
             if (SplitBy(text, QStringLiteral("class=\"picbox"), parts) < 1)

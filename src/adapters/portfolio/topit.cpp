@@ -58,7 +58,7 @@ void TopitListUserAlbums(ListContext& ctx, const QString& address) {
                     GetBetween(text, QStringLiteral("content=\""), QStringLiteral(" 专辑\""))
                         .trimmed();
                 SanitizeName(owner);
-                ctx.session().setOwnerFolder(owner);
+                ctx.listing().ownerFolder = owner;
             }
             QStringList parts;
             SplitBy(text, QStringLiteral("class=\"albumlist\""), parts);
@@ -90,7 +90,7 @@ void TopitListOneAlbum(ListContext& ctx, const QString& address) {
     SkipTo(text, PortfolioHosts::topitHost() + QStringLiteral("/user/"));
     QString owner = GetBetween(text, QStringLiteral("<span>"), QStringLiteral("</"));
     SanitizeName(owner);
-    ctx.session().setOwnerFolder(owner);
+    ctx.listing().ownerFolder = owner;
     SkipTo(text, QStringLiteral("class=\"pageheader"));
     AlbumInfo album;
     album.name = GetBetween(text, QStringLiteral("h2>"), QStringLiteral("</"));

@@ -62,7 +62,7 @@ void DispatchQzone(ListContext& ctx, QString number) {
         return;
     }
     RunList(ctx, kQzoneListAlbums, number);
-    ctx.session().setOwnerFolder(number);
+    ctx.listing().ownerFolder = number;
     if (NoAlbums(ctx))
         RunList(ctx, kQzoneListAlbumsV2, number);
     InformIfEmpty(ctx, kQzoneEmpty);
@@ -74,8 +74,8 @@ void DispatchTencentWeibo(ListContext& ctx, QString user) {
     CutAfter(user, QStringLiteral(".com/"));
     CutAfter(user, QStringLiteral("hoto/"));
     CutAtEach(user, {"/", "?"});
-    ctx.session().setOwnerFolder(user);
-    ctx.session().setTextSlot(TextSlot::Second, user);
+    ctx.listing().ownerFolder = user;
+    ctx.listing().setText(TextSlot::Second, user);
     RunList(ctx, kTencentWeiboListAlbums, user);
     SetSubType(ctx, QqSubType::TencentWeiboAlbums);
     InformIfEmpty(ctx, kTencentWeiboEmpty);
@@ -84,7 +84,7 @@ void DispatchTencentWeibo(ListContext& ctx, QString user) {
 void DispatchQqGroup(ListContext& ctx, QString group) {
     CutAfter(group, QStringLiteral("!/"));
     CutAtEach(group, {"/", "?", "#"});
-    ctx.session().setOwnerFolder(group);
+    ctx.listing().ownerFolder = group;
     RunList(ctx, kQqGroupListAlbums, group);
     SetSubType(ctx, QqSubType::QqGroupAlbums);
     InformIfEmpty(ctx, kQqGroupEmpty);
@@ -93,7 +93,7 @@ void DispatchQqGroup(ListContext& ctx, QString group) {
 } // namespace
 
 void DispatchQq(ListContext& ctx, QString address) {
-    const SubType subType = ctx.session().subType.load();
+    const SubType subType = ctx.listing().subType;
     if (subType == QqSubType::QzoneAlbums)
         DispatchQzone(ctx, address);
     else if (IsTencentWeiboHome(address) || subType == QqSubType::TencentWeiboAlbums)

@@ -69,8 +69,8 @@ void QqGroupListAlbums(ListContext& ctx, const QString& group) {
     const QString cookies = QqCookieText(Https(QzoneHosts::proxyHost()));
     const GroupViewer viewer{QqGroupViewer(cookies),
                              QzoneToken(QzoneTokenSource(cookies, TokenCookie::PSkeyFirst)),
-                             ctx.session().siteValues().value(kQzonePageTokenKey)};
-    ctx.session().setTextSlot(TextSlot::First, viewer.uin);
+                             ctx.env.siteValues.value(kQzonePageTokenKey)};
+    ctx.listing().setText(TextSlot::First, viewer.uin);
     CUrlResponse response;
     PageWalk walk;
     for (int start = 0; walk.nextPage(); start += kAlbumsPerRequest) {

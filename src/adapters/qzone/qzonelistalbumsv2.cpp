@@ -30,7 +30,7 @@ void QzoneListAlbumsV2(ListContext& ctx, const QString& qq) {
     route->listHost = PlainHostName(
         GetBetween(route->rest, QStringLiteral("\"s\":\""), QStringLiteral("\""), kConsume)
             .replace(QStringLiteral("static"), QStringLiteral("plist")));
-    StoreQzoneRoute(ctx.session(), *route);
+    StoreQzoneRoute(ctx.listing(), *route);
     CUrlResponse response;
     const QString text =
         FetchText(response, request, int(ctx.extension().qzoneV2Charset) | kTextInflate);

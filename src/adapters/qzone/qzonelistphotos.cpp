@@ -49,9 +49,9 @@ void QzoneListPhotos(PictureContext& ctx, int albumIndex) {
         QzoneListMoodPhotos(ctx, albumIndex);
         return;
     }
-    const QString photoHost = StoredQzoneRoute(ctx.session()).photoHost;
+    const QString photoHost = StoredQzoneRoute(ctx.listing()).photoHost;
     CUrlRequest request = PageRequest(GzipHeader() + QStringLiteral("\r\nReferer: ") +
-                                      QzoneUserHome(ctx.session().addressText()));
+                                      QzoneUserHome(ctx.listing().address));
     request.attempts = 3;
     request.pauseSeconds = 5;
     CUrlResponse response;

@@ -66,9 +66,9 @@ void QzoneListPhotosV2(PictureContext& ctx, int albumIndex) {
     const AlbumInfo album = ctx.album(albumIndex);
     if (album.cover == QString::fromUtf16(kShuoshuoCover))
         return;
-    const QzoneRoute route = StoredQzoneRoute(ctx.session());
+    const QzoneRoute route = StoredQzoneRoute(ctx.listing());
     CUrlRequest request = PageRequest(GzipHeader() + QStringLiteral("\r\nReferer: ") +
-                                      QzoneUserHome(ctx.session().addressText()));
+                                      QzoneUserHome(ctx.listing().address));
     const bool viewProtected =
         album.flags != 0 && !QFileInfo::exists(ctx.session().workDir + kListProtectedMarker);
     CUrlResponse response;

@@ -60,21 +60,21 @@ std::optional<QzoneRoute> RequestQzoneRoute(ListContext& ctx, const QString& qq,
     const int textFlags =
         caller == RouteCaller::Albums ? int(ctx.extension().qzoneV3Charset) : kTextInflate;
     QzoneRoute route = ParseQzoneRoute(GetText(response, textFlags));
-    StoreQzoneRoute(ctx.session(), route);
+    StoreQzoneRoute(ctx.listing(), route);
     return route;
 }
 
-void StoreQzoneRoute(Session& session, const QzoneRoute& route) {
-    session.setTextSlot(TextSlot::First, route.viewHost);
-    session.setTextSlot(TextSlot::Second, route.listHost);
-    session.setTextSlot(TextSlot::Third, route.photoHost);
+void StoreQzoneRoute(Listing& listing, const QzoneRoute& route) {
+    listing.setText(TextSlot::First, route.viewHost);
+    listing.setText(TextSlot::Second, route.listHost);
+    listing.setText(TextSlot::Third, route.photoHost);
 }
 
-QzoneRoute StoredQzoneRoute(const Session& session) {
+QzoneRoute StoredQzoneRoute(const Listing& listing) {
     QzoneRoute route;
-    route.viewHost = session.textSlot(TextSlot::First);
-    route.listHost = session.textSlot(TextSlot::Second);
-    route.photoHost = session.textSlot(TextSlot::Third);
+    route.viewHost = listing.text(TextSlot::First);
+    route.listHost = listing.text(TextSlot::Second);
+    route.photoHost = listing.text(TextSlot::Third);
     return route;
 }
 

@@ -8,7 +8,7 @@
 namespace phodex {
 
 class ListContext;
-class Session;
+struct Listing;
 
 // Which hosts serve an owner's albums, as the route service tells.
 struct QzoneRoute {
@@ -31,7 +31,7 @@ std::optional<QzoneRoute> RequestQzoneRoute(ListContext& ctx, const QString& qq,
                                             RouteCaller caller);
 
 // The route values the last QQ Zone listing left in the text slots.
-void StoreQzoneRoute(Session& session, const QzoneRoute& route);
-QzoneRoute StoredQzoneRoute(const Session& session);
+void StoreQzoneRoute(Listing& listing, const QzoneRoute& route);
+QzoneRoute StoredQzoneRoute(const Listing& listing);
 
 } // namespace phodex

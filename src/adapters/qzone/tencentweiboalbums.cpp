@@ -56,7 +56,7 @@ void TencentWeiboListAlbums(ListContext& ctx, const QString& account) {
     const QString owner = FindOwner(request, account);
     if (owner.isEmpty())
         return;
-    ctx.session().setTextSlot(TextSlot::First, owner);
+    ctx.listing().setText(TextSlot::First, owner);
     CUrlResponse response;
     PageWalk walk;
     for (int page = 1; walk.nextPage(); ++page) {

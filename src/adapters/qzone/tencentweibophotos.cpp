@@ -38,7 +38,7 @@ bool AddPostPictures(PictureContext& ctx, QString post, int albumIndex, PageWalk
     const QString realtime =
         GetBetween(post, QStringLiteral("realtime\":"), QStringLiteral(","), kConsume);
     cont = QString::asprintf("&time=%ls&r=%u&u=%ls", qUtf16Printable(realtime), ClockValue(),
-                             qUtf16Printable(QueryValue(ctx.session().textSlot(TextSlot::Second))));
+                             qUtf16Printable(QueryValue(ctx.listing().text(TextSlot::Second))));
     if (title.isEmpty())
         title = NextContent(post);
     for (qsizetype i = 1; i < pictures.size(); ++i) {
@@ -56,7 +56,7 @@ bool AddPostPictures(PictureContext& ctx, QString post, int albumIndex, PageWalk
 
 void TencentWeiboListPhotos(PictureContext& ctx, int albumIndex) {
     const AlbumInfo album = ctx.album(albumIndex);
-    const QString owner = ctx.session().textSlot(TextSlot::First);
+    const QString owner = ctx.listing().text(TextSlot::First);
     CUrlRequest request = PageRequest(TencentWeiboHeaders());
     CUrlResponse response;
     PageWalk walk;

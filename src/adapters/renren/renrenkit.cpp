@@ -36,7 +36,7 @@ QString AnsweredAlbum(PictureContext& ctx, int albumIndex) {
 
 bool AskForAlbumPassword(PictureContext& ctx, int albumIndex, const QString& loginPage,
                          EarlierAnswer earlier) {
-    SiteValues& values = ctx.session().siteValues();
+    SiteValues& values = ctx.env.siteValues;
     const QString album = AnsweredAlbum(ctx, albumIndex);
     const QString answered = values.value(kPasswordAnswerKey);
     if (earlier == EarlierAnswer::Take && answered.startsWith(album))

@@ -40,11 +40,11 @@ bool AddPageAlbum(ListContext& ctx, AlbumInfo album) {
 void ListClassicAlbumPage(ListContext& ctx, const QString& address) {
     QString page = FetchPage(address, kRenrenTextFlags);
     QString tabs = GetBetween(page, QStringLiteral("class=\"nav-tabs\">"), QStringLiteral("</ul>"));
-    ctx.session().setTextSlot(TextSlot::First, tabs);
+    ctx.listing().setText(TextSlot::First, tabs);
     QString owner = GetBetween(tabs, QStringLiteral("<li>"), QStringLiteral("</li>")).trimmed();
     if (owner == QStringLiteral("我的相册"))
         owner = GetBetween(page, QStringLiteral("guestName\" value=\""), QStringLiteral("\""));
-    ctx.session().setOwnerFolder(owner);
+    ctx.listing().ownerFolder = owner;
     SkipTo(page, QStringLiteral("class=\"ablum-infor\">"));
     AlbumInfo album;
     album.name = GetBetween(page, QStringLiteral("<h1>"), QStringLiteral("<span"));
@@ -90,7 +90,7 @@ void ListClassicOwner(ListContext& ctx, const QString& user) {
                                      .arg(40 * t)),
             kRenrenTextFlags);
         if (t == 0) {
-            ctx.session().setOwnerFolder(OwnerFromTitle(page));
+            ctx.listing().ownerFolder = OwnerFromTitle(page);
             // An owner with one list page has it all at once.
             if (page.contains(QStringLiteral("first-page clearfix"))) {
                 page =
@@ -126,7 +126,7 @@ void ListV7AlbumPage(ListContext& ctx, const QString& address) {
     const QString page = FetchPage(address, kRenrenTextFlags);
     QString text = page;
     const QString viewer = GetBetween(text, QStringLiteral("name : \""), QStringLiteral("\""));
-    ctx.session().setTextSlot(TextSlot::First, viewer);
+    ctx.listing().setText(TextSlot::First, viewer);
     AlbumInfo album;
     album.name = GetBetween(text, QStringLiteral("albumName':'"), QStringLiteral("'"));
     album.key = address;
@@ -139,14 +139,14 @@ void ListV7AlbumPage(ListContext& ctx, const QString& address) {
     QString owner = GetBetween(text, QStringLiteral("/profile\">"), QStringLiteral("</")).trimmed();
     if (owner == QStringLiteral("我的主页"))
         owner = viewer;
-    ctx.session().setOwnerFolder(owner);
+    ctx.listing().ownerFolder = owner;
 }
 
 void ListV7Owner(ListContext& ctx, const QString& user) {
     const QString id = QueryValue(user);
     QString page = FetchPage(
         RenrenPhoto(QStringLiteral("/photo/%1/albumlist/v7?showAll=1#").arg(id)), kRenrenTextFlags);
-    ctx.session().setOwnerFolder(OwnerFromTitle(page));
+    ctx.listing().ownerFolder = OwnerFromTitle(page);
     SkipTo(page, QStringLiteral("'albumList'"));
     CutAt(page, QStringLiteral("</script>"));
     QStringList parts;
@@ -206,7 +206,7 @@ void RenrenListAlbumsPublic(ListContext& ctx, const QString& pageId) {
             QString owner = GetBetween(text, QStringLiteral("<title>"), QStringLiteral("</title>"));
             CutAt(owner, QStringLiteral("的相册"));
             SanitizeName(owner);
-            ctx.session().setOwnerFolder(owner);
+            ctx.listing().ownerFolder = owner;
         }
         QStringList parts;
         SplitBy(page, QStringLiteral("class=\"picitem"), parts);

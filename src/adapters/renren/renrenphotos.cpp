@@ -117,7 +117,7 @@ void RenrenListPhotos2(PictureContext& ctx, int albumIndex) {
     AlbumInfo album = *opened;
     QString base = album.key;
     CutAt(base, QStringLiteral("?"));
-    ctx.session().setTextSlot(TextSlot::First, base);
+    ctx.listing().setText(TextSlot::First, base);
     const QString pageName = AlbumPageName(FetchPage(album.key, kRenrenTextFlags));
     if (!pageName.isEmpty())
         album.name = pageName;
@@ -153,7 +153,7 @@ void RenrenListPhotos3(PictureContext& ctx, int albumIndex) {
     }
     SkipTo(page, QStringLiteral("data-info=\"{album:'"));
     const QString link = GetBetween(page, QStringLiteral("href=\""), QStringLiteral("\""));
-    ctx.session().setTextSlot(TextSlot::First, link);
+    ctx.listing().setText(TextSlot::First, link);
     if (link.isEmpty())
         return;
     // The list answers with the pictures before the last one it named; only
@@ -179,7 +179,7 @@ void RenrenListPhotos3(PictureContext& ctx, int albumIndex) {
                 title = album.name;
             const QString large =
                 GetBetween(item, QStringLiteral("\"largeurl\":\""), QStringLiteral("\""));
-            ctx.session().setTextSlot(TextSlot::Second, large);
+            ctx.listing().setText(TextSlot::Second, large);
             QString url =
                 GetBetween(item, QStringLiteral("\"xLargeUrl\":\""), QStringLiteral("\""));
             url = Unslashed(url.isEmpty() ? large : url);

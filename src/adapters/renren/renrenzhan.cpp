@@ -79,17 +79,17 @@ void RenrenZhanListAlbums(ListContext& ctx, const QString& address) {
     siteName = siteName.trimmed();
     QString page = FetchPage(address, kRenrenTextFlags);
     const QString siteId = GetBetween(page, QStringLiteral("site_id="), QStringLiteral("\""));
-    ctx.session().setTextSlot(TextSlot::First, siteId);
+    ctx.listing().setText(TextSlot::First, siteId);
     QString tag = address;
     if (SkipTo(tag, QStringLiteral("tagId=")) < 0)
         tag.clear();
     CutAt(tag, QStringLiteral("&"));
-    ctx.session().setTextSlot(TextSlot::Second, tag);
-    ctx.session().setOwnerFolder(GetBetween(page, QStringLiteral("name:'"), QStringLiteral("'")));
+    ctx.listing().setText(TextSlot::Second, tag);
+    ctx.listing().ownerFolder = GetBetween(page, QStringLiteral("name:'"), QStringLiteral("'"));
     QString tagPart;
     if (!tag.isEmpty()) {
         QString item = GetBetween(page, QStringLiteral("class=\"s\""), QStringLiteral("</li>"));
-        ctx.session().setSubFolder(GetBetween(item, QStringLiteral(">"), QStringLiteral("<")));
+        ctx.listing().subFolder = GetBetween(item, QStringLiteral(">"), QStringLiteral("<"));
         tagPart = QStringLiteral("&tag_id=") + QueryValue(tag);
     }
     if (siteId.isEmpty())

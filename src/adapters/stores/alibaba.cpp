@@ -35,14 +35,14 @@ QString AfterTagEnd(QString value) {
 
 // The kept page of the product, else the page read again.
 QString PageForPictures(PictureContext& ctx, const AlbumInfo& album, const QString& headers) {
-    const QString kept = KeptProductPage(ctx.session(), album.key);
+    const QString kept = KeptProductPage(ctx.listing(), album.key);
     return kept.isEmpty() ? ReadProductPage(album.key, headers) : kept;
 }
 
 } // namespace
 
 void Alibaba1688ListProducts(ListContext& ctx, const QString& address) {
-    ForgetProductPage(ctx.session());
+    ForgetProductPage(ctx.listing());
     if (address.indexOf(QStringLiteral(".com/offer")) < 1)
         return;
     QString page =
@@ -98,7 +98,7 @@ void Alibaba1688ListPhotos(PictureContext& ctx, int albumIndex) {
 }
 
 void AlibabaListProducts(ListContext& ctx, const QString& address) {
-    ForgetProductPage(ctx.session());
+    ForgetProductPage(ctx.listing());
     if (address.indexOf(QStringLiteral("product-detail")) < 1)
         return;
     QString page =

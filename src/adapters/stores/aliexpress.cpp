@@ -37,7 +37,7 @@ QString Block(QString text, const QString& start, const QString& end) {
 } // namespace
 
 void AliExpressListProducts(ListContext& ctx, const QString& address) {
-    ForgetProductPage(ctx.session());
+    ForgetProductPage(ctx.listing());
     QString text = ReadPage(address, PictureHeaders(address));
     // A page that did not arrive is no product, however its shop defaults.
     if (text.isEmpty())
@@ -46,11 +46,11 @@ void AliExpressListProducts(ListContext& ctx, const QString& address) {
     QString name = GetBetween(text, QStringLiteral(" itemprop=\"name\">"), QStringLiteral("</"));
     QString owner;
     if (!name.isEmpty()) {
-        ctx.session().subType = ShopsSubType::AliExpress;
+        ctx.listing().subType = ShopsSubType::AliExpress;
         SkipTo(text, QStringLiteral("class=\"shop-name\">"));
         owner = GetBetween(text, QStringLiteral("\">"), QStringLiteral("</"));
     } else {
-        ctx.session().subType = ShopsSubType::AliExpressImagePaths;
+        ctx.listing().subType = ShopsSubType::AliExpressImagePaths;
         name = GetBetween(text, QStringLiteral("\"subject\":\""), QStringLiteral("\""));
         owner = GetBetween(text, QStringLiteral("\"storeName\":\""), QStringLiteral("\""));
     }

@@ -124,7 +124,7 @@ QString ThumbnailAddress(QString part) {
 // The product page for the picture step: the one the listing read when it
 // was this product's, else read again.
 QString ProductPage(PictureContext& ctx, const AlbumInfo& album, const QString& headers) {
-    QString text = KeptProductPage(ctx.session(), album.key);
+    QString text = KeptProductPage(ctx.listing(), album.key);
     if (!text.isEmpty())
         return text;
     return ReadStorePage(album.key, headers, PictureTextFlags(ctx));
@@ -142,14 +142,14 @@ void TaobaoListProducts(ListContext& ctx, const QString& address) {
     if (!Fetch(response, request, 0))
         return;
     const QString text = GetText(response, ListTextFlags(ctx));
-    KeepProductPage(ctx.session(), address, text);
+    KeepProductPage(ctx.listing(), address, text);
     // The page as read, for a report when its layout changed.
     WriteUnicodeFile(ctx.session().workDir + QStringLiteral("tb.txt"), text);
 
     AlbumInfo album;
     album.name = TaobaoProductName(text);
     album.key = address;
-    ctx.session().setOwnerFolder(ShopName(text));
+    ctx.listing().ownerFolder = ShopName(text);
     ctx.addAlbum(album);
 }
 

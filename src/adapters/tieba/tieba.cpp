@@ -80,7 +80,7 @@ void TiebaListPhotos(PictureContext& ctx, int albumIndex) {
     const AlbumInfo album = ctx.album(albumIndex);
     if (album.key.isEmpty())
         return;
-    const QString forum = ctx.session().textSlot(TextSlot::First);
+    const QString forum = ctx.listing().text(TextSlot::First);
     const QString loginPage = Https(AlbumsHosts::baiduAlbumHost(),
                                     QStringLiteral("/picture/album/list/") + QueryValue(album.key));
     ReadAlbumPages(ctx, album, loginPage, [&](int pageIndex, PageWalk& walk) -> std::optional<int> {
@@ -122,7 +122,7 @@ void TiebaListThread(ListContext& ctx, const QString& address) {
     album.key = address;
     if (!ctx.addAlbum(album))
         return;
-    ctx.session().setTextSlot(TextSlot::First, page);
+    ctx.listing().setText(TextSlot::First, page);
 }
 
 void TiebaListThreadPhotos(PictureContext& ctx, int albumIndex) {

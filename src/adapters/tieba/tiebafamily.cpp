@@ -27,7 +27,7 @@ std::optional<QString> TiebaThreadAddress(ListContext& ctx, const QString& addre
     QString post = address;
     CutAfter(post, QStringLiteral("com/p/"));
     CutAtEach(post, {"/", "?", "#", "&"});
-    ctx.session().setTextSlot(TextSlot::First, post);
+    ctx.listing().setText(TextSlot::First, post);
     std::optional<QString> page = ReadPage(address);
     if (!page)
         return std::nullopt;
@@ -45,8 +45,8 @@ void DispatchTiebaThread(ListContext& ctx, QString address, bool post) {
     }
     RunList(ctx, kTiebaListThread, address);
     const QString forum = ForumName(address);
-    ctx.session().setTextSlot(TextSlot::First, forum);
-    ctx.session().setOwnerFolder(UrlDecodeUtf8(forum));
+    ctx.listing().setText(TextSlot::First, forum);
+    ctx.listing().ownerFolder = UrlDecodeUtf8(forum);
     SetSubType(ctx, BaiduSubType::TiebaThread);
     StartAtOnceIfOne(ctx);
 }
@@ -62,9 +62,9 @@ void DispatchTieba(ListContext& ctx, QString address) {
         return;
     }
     const QString forum = ForumName(address);
-    ctx.session().setTextSlot(TextSlot::First, forum);
+    ctx.listing().setText(TextSlot::First, forum);
     RunList(ctx, kTiebaListAlbums, forum);
-    ctx.session().setOwnerFolder(UrlDecodeUtf8(forum));
+    ctx.listing().ownerFolder = UrlDecodeUtf8(forum);
     SetSubType(ctx, BaiduSubType::TiebaForum);
 }
 

@@ -86,8 +86,8 @@ void WeiboListAlbums(ListContext& ctx, const QString& address) {
         GetBetween(text, QStringLiteral("\"id\":"), QStringLiteral(","), kConsume).trimmed();
     if (!AllDigits(uid))
         return;
-    ctx.session().siteValues().setValue(kWeiboUidKey, uid);
-    ctx.session().setOwnerFolder(OwnerFolder(text, uid));
+    ctx.listing().values.insert(kWeiboUidKey, uid);
+    ctx.listing().ownerFolder = OwnerFolder(text, uid);
 
     // Every album of the profile in one reply.
     request.url = Https(WeiboHosts::photoHost(), QStringLiteral("/albums/get_all?uid=")) + uid +

@@ -67,7 +67,7 @@ void WeiboListPhotos(PictureContext& ctx, int albumIndex) {
     const AlbumInfo album = ctx.album(albumIndex);
     if (album.key.isEmpty())
         return;
-    const QString uid = ctx.session().siteValues().value(kWeiboUidKey);
+    const QString uid = ctx.listing().values.value(kWeiboUidKey);
     CUrlRequest request = PageRequest(GzipHeader() + QStringLiteral("\r\nReferer: ") +
                                       Https(WeiboHosts::photoHost()) + uid +
                                       QStringLiteral("/talbum/index?from=profile_wb"));

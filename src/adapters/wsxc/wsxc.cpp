@@ -84,7 +84,7 @@ QString ReadListingPage(ListContext& ctx, CUrlRequest& request, int fetchFlags, 
         if (prompted)
             return QString();
         prompted = true;
-        ctx.env.browser.loginAndWait(ctx.session().textSlot(TextSlot::Second), kVerifyWindowMode);
+        ctx.env.browser.loginAndWait(ctx.listing().text(TextSlot::Second), kVerifyWindowMode);
     }
 }
 
@@ -97,8 +97,8 @@ QString WsxcAddress(const QString& quoted) {
 }
 
 void WsxcListAlbums(ListContext& ctx, const QString& shopId) {
-    ctx.session().setOwnerFolder(shopId);
-    const QString shopAddress = ctx.session().textSlot(TextSlot::Second);
+    ctx.listing().ownerFolder = shopId;
+    const QString shopAddress = ctx.listing().text(TextSlot::Second);
     QString referer = shopAddress;
     CutAt(referer, QStringLiteral("#"));
     QString hostText = shopAddress;
@@ -117,7 +117,7 @@ void WsxcListAlbums(ListContext& ctx, const QString& shopId) {
 
     PageWalk walk;
     for (int page = 0; walk.nextPage(); ++page) {
-        const QString cursor = ctx.session().textSlot(TextSlot::First);
+        const QString cursor = ctx.listing().text(TextSlot::First);
         const QString text = ReadListingPage(ctx, request, fetchFlags, page,
                                              ListingAddress(host, shopId, page, cursor));
         if (text.isEmpty())
@@ -135,7 +135,7 @@ void WsxcListAlbums(ListContext& ctx, const QString& shopId) {
             const QString stamp =
                 GetBetween(post, QStringLiteral("time_stamp\":"), QStringLiteral(",")).trimmed();
             if (!stamp.isEmpty())
-                ctx.session().setTextSlot(TextSlot::First, stamp);
+                ctx.listing().setText(TextSlot::First, stamp);
             if (!AddPost(ctx, post))
                 return;
         }

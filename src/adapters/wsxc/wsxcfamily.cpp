@@ -23,7 +23,7 @@ using namespace dispatch;
 constexpr int kWsxcLoadMs = 20000;
 
 void DispatchWsxc(ListContext& ctx, QString address) {
-    ctx.session().setTextSlot(TextSlot::Second, address);
+    ctx.listing().setText(TextSlot::Second, address);
     // The listing service answers only once the shop page has run its script
     // in the browser: the page is loaded until it shows something, and what
     // it shows is not needed.

@@ -64,7 +64,7 @@ void ListOneAlbum(ListContext& ctx, const QString& address, CUrlRequest& request
     if (owner.contains(u'_'))
         SkipTo(owner, QStringLiteral("_"));
     SanitizeName(owner, kNoFallbackNumber, true);
-    ctx.session().setOwnerFolder(owner);
+    ctx.listing().ownerFolder = owner;
     AlbumInfo album;
     album.name = GetBetween(text, QStringLiteral("class=\"albumOwner\">"),
                             QStringLiteral("</span>"), kConsume);
@@ -117,7 +117,7 @@ void ListAlbumPages(ListContext& ctx, const QString& address, CUrlRequest& reque
         if (page == 1) {
             QString owner = OwnerOfTitle(text);
             SanitizeName(owner, kNoFallbackNumber, true);
-            ctx.session().setOwnerFolder(owner);
+            ctx.listing().ownerFolder = owner;
         }
         const QString whole = text;
         QString separator = QStringLiteral("class=\"set-case\">");

@@ -55,7 +55,7 @@ void CurrentListOneAlbum(ListContext& ctx, const QString& address) {
                      .remove(QStringLiteral("<pre>"));
     QString owner = GetBetween(text, QStringLiteral("_nickname\">"), QStringLiteral("<"), kConsume);
     SanitizeName(owner, kNoFallbackNumber, true);
-    ctx.session().setOwnerFolder(owner);
+    ctx.listing().ownerFolder = owner;
     album.key = request.url;
     album.photoCount = -1;
     ctx.addAlbum(album);
@@ -65,7 +65,7 @@ void ListGallery(ListContext& ctx, const QString& address) {
     QString base = address;
     CutAt(base, QStringLiteral(".com"));
     base += QStringLiteral(".com/");
-    const QString tail = ctx.session().textSlot(TextSlot::First);
+    const QString tail = ctx.listing().text(TextSlot::First);
     CUrlRequest request = PageRequest(QString());
     CUrlResponse response;
     PageWalk walk;
@@ -84,7 +84,7 @@ void ListGallery(ListContext& ctx, const QString& address) {
                 owner = GetBetween(text, QStringLiteral("alert__title\">"), QStringLiteral("<"),
                                    kConsume);
             SanitizeName(owner, kNoFallbackNumber, true);
-            ctx.session().setOwnerFolder(owner);
+            ctx.listing().ownerFolder = owner;
         }
         QStringList parts;
         if (SplitBy(text, QStringLiteral("__children\">"), parts) < 1)

@@ -39,13 +39,13 @@ QString YupooSubdomainUser(const QString& address) {
 }
 
 void DispatchYupooCurrent(ListContext& ctx, QString address) {
-    ctx.session().setTextSlot(TextSlot::First, QString());
+    ctx.listing().setText(TextSlot::First, QString());
     QString probe = address;
     const bool oneAlbum =
         !GetBetween(probe, QStringLiteral("albums/"), QStringLiteral("?"), 0).isEmpty();
     if (!oneAlbum) {
         if (containsMarker(address, QStringLiteral("?isSubCate=true")))
-            ctx.session().setTextSlot(TextSlot::First, QStringLiteral("&isSubCate=true"));
+            ctx.listing().setText(TextSlot::First, QStringLiteral("&isSubCate=true"));
         CutAt(address, QStringLiteral("?"));
     }
     RunList(ctx, kYupooListAlbums, address);

@@ -44,7 +44,6 @@ void PrepareSession(Session& session, const CliContext& context, const DownloadP
     if (hasSettingsEntry(listType))
         settings.downloadFor(listType) = params;
     session.setSettings(settings);
-    session.setAddressText(context.args.first());
     session.ready = true;
 }
 
@@ -67,11 +66,11 @@ int RunDownload(CliContext& context) {
     const JobEnv env = services.env(session, *observer);
     StopOnInterrupt interrupt(session);
     ListJob lister(env);
-    lister.run(request);
+    const std::optional<ListJobResult> listed = lister.run(request);
     const int count = session.albums.count();
     if (StopOnInterrupt::interrupted())
         return kExitPartly;
-    if (count == 0)
+    if (!listed || count == 0)
         return kExitNothing;
     std::vector<int> albums;
     if (!AlbumIndicesFor(context.options.value(QStringLiteral("albums"), QStringLiteral("all")),
@@ -80,7 +79,8 @@ int RunDownload(CliContext& context) {
         return kExitUsage;
     }
     DownloadJob downloader(env);
-    const std::optional<DownloadJobResult> result = downloader.run({folder, albums});
+    const std::optional<DownloadJobResult> result =
+        downloader.run({folder, albums, listed->listing});
     if (!result)
         return kExitUsage;
     if (result->started)

@@ -18,7 +18,7 @@ TEST_F(BaiduTest, ListsTheUserPagesAlbumsThenTheServicesUntilItRepeatsItself) {
                  {{"s2", Fixture("baidu/albums.json")}, {"s3", Fixture("baidu/albums.json")}});
     dispatch(kBaidu, u"https://xiangce.baidu.com/u/alice?from=x"_s);
 
-    EXPECT_EQ(session.ownerFolder(), u"alice"_s);
+    EXPECT_EQ(listing.ownerFolder, u"alice"_s);
     EXPECT_EQ(paramsAsked("/album/list/alice", "album_sign"),
               (std::vector<std::string>{"s2", "s3"}));
     // Albums without a sign, and what the page holds past its end, are none.

@@ -45,8 +45,8 @@ TEST_F(NeteaseTest, ListsTheOwnersAlbumsFromTheirScriptAndAsksForTheScriptsNotNa
                 {"number:105", CallReply("")}});
     dispatch(kNetease, u"http://photo.163.com/lens/"_s);
 
-    EXPECT_EQ(session.ownerFolder(), u"lens"_s);
-    EXPECT_EQ(session.textSlot(TextSlot::Third), u"lens"_s);
+    EXPECT_EQ(listing.ownerFolder, u"lens"_s);
+    EXPECT_EQ(listing.text(TextSlot::Third), u"lens"_s);
     // The password album is not asked for; the one whose call fails (104)
     // and the one whose id is no number are left out.
     EXPECT_EQ(callsAsked(), (std::vector<std::string>{
@@ -95,8 +95,8 @@ TEST_F(NeteaseTest, WithoutAnAlbumScriptThePageTheOwnersHomeIsReadInstead) {
         ASSERT_FALSE(targetsAsked(c.host).empty());
         EXPECT_EQ(targetsAsked(c.host).back(), "/lens%2Fx");
         EXPECT_EQ(targetsAsked(kPhotoHost).size(), c.photoHostAsks);
-        EXPECT_FALSE(session.ownerFolder().contains(u'/'));
-        EXPECT_EQ(session.textSlot(TextSlot::Third), u"lens/x"_s);
+        EXPECT_FALSE(listing.ownerFolder.contains(u'/'));
+        EXPECT_EQ(listing.text(TextSlot::Third), u"lens/x"_s);
         EXPECT_EQ(albumNames(), QStringList{u"a"_s});
     }
 }
@@ -130,7 +130,7 @@ TEST_F(NeteaseTest, AScriptThatSaysNothingIsFoundThroughTheAlbumsDataCall) {
     serve(kScriptHost, "/photo/lens/101.js", "var x;");
     serveCalls({{"string:101", CallReply("s1.ph.126.net/photo/lens/101b.js")}});
     servePage(kScriptHost, "/photo/lens/101b.js", Fixture("netease/photos.js"));
-    session.setTextSlot(TextSlot::Third, u"lens"_s);
+    listing.setText(TextSlot::Third, u"lens"_s);
     runPictures(NeteaseListPhotos, addScriptAlbum());
 
     EXPECT_EQ(callsAsked(), (std::vector<std::string>{"string:101 string:"}));
@@ -140,7 +140,7 @@ TEST_F(NeteaseTest, AScriptThatSaysNothingIsFoundThroughTheAlbumsDataCall) {
 TEST_F(NeteaseTest, AnAlbumKnownByItsIdIsReadOnlyAfterTheUserAgreesToLogIn) {
     serveCalls({{"number:103", CallReply("s1.ph.126.net/photo/lens/103.js")}});
     servePage(kScriptHost, "/photo/lens/103.js", Fixture("netease/photos.js"));
-    session.setTextSlot(TextSlot::Third, u"lens"_s);
+    listing.setText(TextSlot::Third, u"lens"_s);
     AlbumInfo album;
     album.name = u"密码相册"_s;
     album.key = u"103"_s;

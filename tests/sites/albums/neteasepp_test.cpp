@@ -16,11 +16,11 @@ TEST_F(NeteasePpTest, ListsTheOwnersSetsWithLinksReadOnTheOwnersHost) {
     servePage(kOwnerHost, "/", Fixture("neteasepp/owner.html"));
     dispatch(Category::Netease, u"http://lens.pp.163.com/"_s);
 
-    EXPECT_EQ(session.subType.load(), kPhotoSets);
+    EXPECT_EQ(listing.subType, kPhotoSets);
     EXPECT_EQ(targetsAsked(kOwnerHost), (std::vector<std::string>{"/"}));
     // The nickname holds a "/", which must not make a folder of its own.
-    EXPECT_FALSE(session.ownerFolder().contains(u'/'));
-    EXPECT_TRUE(session.ownerFolder().startsWith(u"镜头"_s));
+    EXPECT_FALSE(listing.ownerFolder.contains(u'/'));
+    EXPECT_TRUE(listing.ownerFolder.startsWith(u"镜头"_s));
     // A set without a link, and one whose link is a script, are no albums.
     EXPECT_EQ(albumNames(), (QStringList{u"西湖 春色"_s, u"古镇"_s, u"无数"_s}));
     const auto albums = session.albums.snapshot();

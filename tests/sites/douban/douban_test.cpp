@@ -69,8 +69,8 @@ TEST_F(DoubanTest, AnAlbumIsOneAlbumOfItsOwnerCountedAfterTheTitleLine) {
     // "共 3 张" of the page head is not the album's, and its first count
     // after the title line reads 0.
     EXPECT_EQ(albums[0].photoCount, 5);
-    EXPECT_EQ(session.ownerFolder(), u"小明"_s);
-    EXPECT_TRUE(session.textSlot(TextSlot::First).contains(u"p2890000001.webp"_s));
+    EXPECT_EQ(listing.ownerFolder, u"小明"_s);
+    EXPECT_TRUE(listing.text(TextSlot::First).contains(u"p2890000001.webp"_s));
 }
 
 struct OwnerCase {
@@ -97,13 +97,13 @@ TEST_F(DoubanTest, TheOwnerComesFromTheTitleOrItsPicturesPrefixElseTheUserIsTold
         servePage(kDoubanHost, kAlbumPath,
                   std::string("<html><head>") + c.title +
                       "</head><body><div class=\"pl photitle\">共 2 张</div></body></html>");
-        session.setOwnerFolder(QString());
+        listing.ownerFolder = QString();
         const qsizetype toldBefore = prompt.informations().size();
         list(DoubanListAlbums, kAlbum);
         EXPECT_EQ(albumNames(), QString::fromUtf8(c.album).isEmpty()
                                     ? QStringList()
                                     : QStringList{QString::fromUtf8(c.album)});
-        EXPECT_EQ(session.ownerFolder(), QString::fromUtf8(c.owner));
+        EXPECT_EQ(listing.ownerFolder, QString::fromUtf8(c.owner));
         EXPECT_EQ(prompt.informations().size() - toldBefore, c.told ? 1 : 0);
         if (c.told) {
             EXPECT_EQ(prompt.informations().constLast(), QString::fromUtf8(kDoubanNoOwner));
@@ -150,7 +150,7 @@ TEST_F(DoubanTest, AnAlbumOfCoverItemsWithoutANextLinkIsReadFromItsOnePage) {
     servePage(kDoubanHost, kAlbumPath, Fixture("douban/album-covers.html"));
     list(DoubanListAlbums, kAlbum);
     ASSERT_EQ(albumNames(), QStringList{u"猫"_s});
-    EXPECT_EQ(session.ownerFolder(), u"小红"_s);
+    EXPECT_EQ(listing.ownerFolder, u"小红"_s);
     downloadListed();
 
     EXPECT_TRUE(site.requests().empty());
@@ -169,7 +169,7 @@ TEST_F(DoubanTest, AFilmsStillsAreNamedFromTheirNameLinesAndFollowTheDecodedNext
     ASSERT_EQ(albums.size(), 1u);
     EXPECT_EQ(albums[0].name, u"肖申克的救赎的剧照"_s);
     EXPECT_EQ(albums[0].photoCount, 5);
-    EXPECT_EQ(session.ownerFolder(), u"豆瓣电影"_s);
+    EXPECT_EQ(listing.ownerFolder, u"豆瓣电影"_s);
     downloadListed();
 
     EXPECT_EQ(pagesAsked(kMovieHost),
@@ -196,7 +196,7 @@ TEST_F(DoubanTest, AListKeptFromEarlierReadsTheAlbumsFirstPageItself) {
     AlbumInfo album;
     album.name = u"夏天的旅行"_s;
     album.key = kAlbum;
-    session.setTextSlot(TextSlot::First, QString());
+    listing.setText(TextSlot::First, QString());
     runPictures(DoubanListPhotos, addAlbum(album));
     EXPECT_EQ(site.countOf(kAlbumPath), 2);
     EXPECT_EQ(urls().size(), 5);

@@ -47,13 +47,13 @@ protected:
 
 TEST_F(DuitangTest, AnAlbumsAddressListsItFromItsPageWithTheOwnerAfterTheHeadersMarker) {
     servePage(kSiteHost, "/album/", Fixture("duitang/album.html"));
-    session.setTextSlot(TextSlot::First, u"left by an earlier listing"_s);
+    listing.setText(TextSlot::First, u"left by an earlier listing"_s);
     dispatch(kDuitang, u"https://www.duitang.com/album/?id=81000#top"_s);
 
     EXPECT_EQ(targetsAsked(kSiteHost), std::vector<std::string>{"/album/?id=81000"});
     // The viewer's own link comes before the marker; the owner's after it.
-    EXPECT_EQ(session.ownerFolder(), u"堆糖_777"_s);
-    EXPECT_EQ(session.subType.load(), HuabanDuitangSubType::DuitangAlbums);
+    EXPECT_EQ(listing.ownerFolder, u"堆糖_777"_s);
+    EXPECT_EQ(listing.subType, HuabanDuitangSubType::DuitangAlbums);
     const auto albums = session.albums.snapshot();
     ASSERT_EQ(albums.size(), 1u);
     EXPECT_EQ(albums[0].name, u"春天"_s);
@@ -66,11 +66,11 @@ TEST_F(DuitangTest, AnAlbumsAddressListsItFromItsPageWithTheOwnerAfterTheHeaders
 TEST_F(DuitangTest, AUsersAlbumsComePageByPageFromTheAlbumService) {
     servePage(kSiteHost, "/people/", Fixture("duitang/people.html"));
     // What a single album's listing left in the slot is not this user's album.
-    session.setTextSlot(TextSlot::First, QString::fromStdString(Fixture("duitang/album.html")));
+    listing.setText(TextSlot::First, QString::fromStdString(Fixture("duitang/album.html")));
     const qint64 start = pauses.nowMs();
     dispatch(kDuitang, u"https://www.duitang.com/people/?user_id=777"_s);
 
-    EXPECT_EQ(session.ownerFolder(), u"堆糖_777"_s);
+    EXPECT_EQ(listing.ownerFolder, u"堆糖_777"_s);
     const auto albums = session.albums.snapshot();
     ASSERT_EQ(albums.size(), 26u);
     EXPECT_EQ(albums[0].name, u"春天"_s);

@@ -28,7 +28,7 @@ protected:
         });
     }
     void listPhotos(const QString& key) {
-        session.setTextSlot(TextSlot::First, u"xiaoming"_s);
+        listing.setText(TextSlot::First, u"xiaoming"_s);
         AlbumInfo album;
         album.name = u"旅行"_s;
         album.key = key;
@@ -53,7 +53,7 @@ TEST_F(Home51Test, ListsTheNamedAlbumsOfTheUsersPhotoPage) {
     EXPECT_EQ(albums[1].cover, u"https://img.51img1.com/c3.jpg"_s);
     EXPECT_EQ(albums[0].photoCount, 12);
     EXPECT_EQ(albums[1].photoCount, 3);
-    EXPECT_EQ(session.textSlot(TextSlot::First), u"xiaoming"_s);
+    EXPECT_EQ(listing.text(TextSlot::First), u"xiaoming"_s);
     EXPECT_TRUE(pauses.sleeps().isEmpty());
 }
 

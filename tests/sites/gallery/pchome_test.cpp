@@ -31,15 +31,15 @@ TEST_F(PchomeTest, ListsTheUsersAlbumsFromBig5PagesUntilNoPageLinksOn) {
     EXPECT_EQ(albums[1].cover, QString());
     EXPECT_EQ(albums[0].photoCount, 25);
     EXPECT_EQ(albums[2].photoCount, 1);
-    EXPECT_EQ(session.textSlot(TextSlot::First), u"xiaoming"_s);
+    EXPECT_EQ(listing.text(TextSlot::First), u"xiaoming"_s);
 }
 
 TEST_F(PchomeTest, ReadsTheAlbumsPagesWithFullSizeAddressesAndThePicturesPagesAsReferer) {
     servePage(kPchomeHost, "/xiaoming/001*1", Fixture("pchome/photos-1.html"));
     servePage(kPchomeHost, "/xiaoming/001*2", Fixture("pchome/photos-2.html"));
     // What the listing of xiaoming's albums leaves for their download.
-    session.setTextSlot(TextSlot::First, u"xiaoming"_s);
-    session.setOwnerFolder(u"xiaoming/"_s);
+    listing.setText(TextSlot::First, u"xiaoming"_s);
+    listing.ownerFolder = u"xiaoming/"_s;
     AlbumInfo album;
     album.name = u"台北 旅遊"_s;
     album.key = u"/xiaoming/001"_s;
@@ -85,7 +85,7 @@ TEST_F(PchomeTest, AfterAListingEveryPictureIsAskedForFromItsOwnPage) {
     ASSERT_EQ(listed->albumCount, 3);
 
     DownloadJob download(env);
-    const auto result = download.run(DownloadJobRequest{saveDir.path(), {0}});
+    const auto result = download.run(DownloadJobRequest{saveDir.path(), {0}, listing});
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->saved, 4);
     std::map<std::string, QString> referers;

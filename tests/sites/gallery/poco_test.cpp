@@ -84,7 +84,7 @@ TEST_F(PocoTest, ListsTheUsersWorksEighteenAtATimeWithSignedRequests) {
     EXPECT_EQ(albums[0].key, u"https://www.poco.cn/works/detail?works_id=1"_s);
     EXPECT_EQ(albums[0].cover, u"http://avatar.pocoimg.cn/a.jpg"_s);
     EXPECT_EQ(albums[3].photoCount, 8);
-    EXPECT_EQ(session.textSlot(TextSlot::First), u"173850"_s);
+    EXPECT_EQ(listing.text(TextSlot::First), u"173850"_s);
 }
 
 TEST_F(PocoTest, AUserIdThatIsNoNumberAsksNothing) {
@@ -103,7 +103,7 @@ TEST_F(PocoTest, AReplyWithoutWorksEndsTheListing) {
 
 TEST_F(PocoTest, AWorksPicturesAreTheImagesOfItsBody) {
     servePage(kPocoHost, "/works/detail", Fixture("poco/work.html"));
-    session.setTextSlot(TextSlot::First, u"173850"_s);
+    listing.setText(TextSlot::First, u"173850"_s);
     AlbumInfo album;
     album.name = u"山"_s;
     album.key = u"https://www.poco.cn/works/detail?works_id=1"_s;

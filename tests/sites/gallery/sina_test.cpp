@@ -38,8 +38,8 @@ TEST_F(SinaTest, ListsThePhotoBlogsCategoriesOfTheBlogsOwner) {
     const auto asked = site.requestsTo("/services/ctg_list_ctg.php");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].target, "/services/ctg_list_ctg.php?format=gsonv&uid=1234567890");
-    EXPECT_EQ(session.ownerFolder(), u"小明的博客"_s);
-    EXPECT_EQ(session.textSlot(TextSlot::First), u"1234567890"_s);
+    EXPECT_EQ(listing.ownerFolder, u"小明的博客"_s);
+    EXPECT_EQ(listing.text(TextSlot::First), u"1234567890"_s);
     // The category without a name is left out.
     EXPECT_EQ(albumNames(), (QStringList{u"旅行"_s, u"家"_s}));
     const auto albums = session.albums.snapshot();
@@ -143,7 +143,7 @@ TEST_F(SinaTest, ListsTheBlogsArticlesPageByPage) {
     EXPECT_EQ(targetsAsked(kBlogHost),
               (std::vector<std::string>{"/s/articlelist_1234567890_0_1.html",
                                         "/s/articlelist_1234567890_0_2.html"}));
-    EXPECT_EQ(session.ownerFolder(), u"小明的博客"_s);
+    EXPECT_EQ(listing.ownerFolder, u"小明的博客"_s);
     // A link without a title is named by its text; one without either is left out.
     EXPECT_EQ(albumNames(), (QStringList{u"标题一"_s, u"标题二"_s, u"标题四"_s}));
     const auto albums = session.albums.snapshot();
@@ -155,7 +155,7 @@ TEST_F(SinaTest, AnOlderBlogLayoutFoundOnPageOneIsKeptForTheLaterPages) {
     servePage(kBlogHost, "/s/articlelist_1234567890_0_1.html", Fixture("sina/linedot-1.html"));
     servePage(kBlogHost, "/s/articlelist_1234567890_0_2.html", Fixture("sina/linedot-2.html"));
     list(SinaBlogListArticles, kArticleList);
-    EXPECT_EQ(session.ownerFolder(), u"老博客"_s);
+    EXPECT_EQ(listing.ownerFolder, u"老博客"_s);
     EXPECT_EQ(albumNames(), (QStringList{u"旧文一"_s, u"旧文二"_s, u"旧文三"_s}));
 }
 

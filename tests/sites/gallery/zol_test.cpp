@@ -63,8 +63,8 @@ TEST_F(ZolTest, ListsTheUsersAlbumsPageByPageUntilNoPageLinksOn) {
     EXPECT_EQ(albums[0].photoCount, 12);
     EXPECT_EQ(albums[1].photoCount, 3);
     EXPECT_EQ(albums[2].photoCount, 0);
-    EXPECT_EQ(session.ownerFolder(), u"小明"_s);
-    EXPECT_EQ(session.textSlot(TextSlot::First), u"xiaoming"_s);
+    EXPECT_EQ(listing.ownerFolder, u"小明"_s);
+    EXPECT_EQ(listing.text(TextSlot::First), u"xiaoming"_s);
 }
 
 TEST_F(ZolTest, AUserNameStaysOnePathSegment) {
@@ -155,7 +155,7 @@ TEST_F(ZolTest, AProductPageIsOneAlbumWhosePicturesAreTakenFromThatPage) {
     EXPECT_EQ(albums[0].key, kProductPage);
     EXPECT_EQ(albums[0].cover, QString());
     EXPECT_EQ(albums[0].photoCount, -1);
-    EXPECT_EQ(session.ownerFolder(), u"Zol"_s);
+    EXPECT_EQ(listing.ownerFolder, u"Zol"_s);
 
     site.clearRequests();
     runPictures(ZolProductPhotos, 0, ZolSubType::Product);
@@ -182,7 +182,7 @@ TEST_F(ZolTest, AProductPageWithoutANameIsReportedAndListsNothing) {
 
 TEST_F(ZolTest, AProductPageWithoutItsContentGoesToTheDiagnosticFile) {
     const QString page = u"<html><h1 class=\"page-title\">产品</h1>改版了</html>"_s;
-    session.setTextSlot(TextSlot::First, page);
+    listing.setText(TextSlot::First, page);
     runPictures(ZolProductPhotos, addZolAlbum(kProductPage, u"产品"_s), ZolSubType::Product);
     EXPECT_TRUE(urls().isEmpty());
     EXPECT_EQ(ReadFile(session.workDir + u"log.err"_s), page.toUtf8());

@@ -79,9 +79,9 @@ TEST_F(HuabanTest, ABoardsAddressListsTheBoardWithTheBrowsersCookies) {
     EXPECT_EQ(targetsAsked(kSiteHost), std::vector<std::string>{"/boards/12345/"});
     EXPECT_EQ(browser.cookieAddresses(), QStringList{kBoard + u"?from=home"_s});
     EXPECT_EQ(Header(site.requests().at(0), "Cookie"), u"sid=hb1"_s);
-    EXPECT_EQ(session.subType.load(), HuabanDuitangSubType::HuabanBoard);
-    EXPECT_EQ(session.ownerFolder(), u"小花"_s);
-    EXPECT_EQ(session.textSlot(TextSlot::Third), u"https://huaban.com/"_s);
+    EXPECT_EQ(listing.subType, HuabanDuitangSubType::HuabanBoard);
+    EXPECT_EQ(listing.ownerFolder, u"小花"_s);
+    EXPECT_EQ(listing.text(TextSlot::Third), u"https://huaban.com/"_s);
     const auto albums = session.albums.snapshot();
     ASSERT_EQ(albums.size(), 1u);
     EXPECT_EQ(albums[0].name, u"插画参考"_s);

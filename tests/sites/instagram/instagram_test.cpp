@@ -76,7 +76,7 @@ protected:
 
     // What the dispatch leaves for the listing: the address up to ".com".
     void listProfile() {
-        session.setTextSlot(TextSlot::First, u"https://www.instagram"_s);
+        listing.setText(TextSlot::First, u"https://www.instagram"_s);
         list(InstagramListAlbums, u"xiaoming"_s);
     }
     void downloadListed() {
@@ -109,9 +109,9 @@ TEST_F(InstagramTest, TheProfileIsOneAlbumWithTheProfileIdForItsQueries) {
     EXPECT_EQ(albums[0].key, kProfile);
     EXPECT_EQ(albums[0].cover, QString());
     EXPECT_EQ(albums[0].photoCount, -1);
-    EXPECT_EQ(session.textSlot(TextSlot::Second), u"xiaoming"_s);
-    EXPECT_EQ(session.textSlot(TextSlot::Third), u"25025320"_s);
-    EXPECT_EQ(session.ownerFolder(), QString());
+    EXPECT_EQ(listing.text(TextSlot::Second), u"xiaoming"_s);
+    EXPECT_EQ(listing.text(TextSlot::Third), u"25025320"_s);
+    EXPECT_EQ(listing.ownerFolder, QString());
     EXPECT_EQ(targetsAsked(kHost), (std::vector<std::string>{"/xiaoming"}));
 }
 

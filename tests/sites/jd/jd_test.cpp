@@ -39,7 +39,7 @@ TEST_F(JdTest, AProductPageIsOneAlbumInTheJdFolder) {
     ASSERT_EQ(albums.size(), 1u);
     EXPECT_EQ(albums[0].name, u"小米 Xiaomi 手环8 亮黑色"_s);
     EXPECT_EQ(albums[0].key, kProduct);
-    EXPECT_EQ(session.ownerFolder(), u"京东"_s);
+    EXPECT_EQ(listing.ownerFolder, u"京东"_s);
     ASSERT_EQ(site.requests().size(), 1u);
     EXPECT_EQ(site.requests()[0].header("Accept-Encoding"), "gzip, deflate;");
 }

@@ -37,7 +37,7 @@ protected:
                    });
     }
     void runPicturesOfSubType(int albumIndex) {
-        const SubType subType = session.subType.load();
+        const SubType subType = listing.subType;
         const SiteRow* row = table.rowFor(kBabytree, subType);
         ASSERT_NE(row, nullptr);
         runPictures(table.picture(row->pictureOps.at(0)), albumIndex, subType);
@@ -53,9 +53,9 @@ TEST_F(BabytreeTest, ListsAUsersAlbumsFromTheHomePagesScript) {
     EXPECT_EQ(targetsAsked(kHomeHost),
               (std::vector<std::string>{"/xiaoming/photo/list?pg=1", "/xiaoming/photo/list?pg=2"}));
     EXPECT_TRUE(targetsAsked(kMainHost).empty());
-    EXPECT_EQ(session.subType.load(), BabytreeSubType::Albums);
-    EXPECT_EQ(session.ownerFolder(), u"小明妈妈"_s);
-    EXPECT_EQ(session.textSlot(TextSlot::First), u"xiaoming"_s);
+    EXPECT_EQ(listing.subType, BabytreeSubType::Albums);
+    EXPECT_EQ(listing.ownerFolder, u"小明妈妈"_s);
+    EXPECT_EQ(listing.text(TextSlot::First), u"xiaoming"_s);
     // Only the album list's own script: no friend's album.
     EXPECT_EQ(albumNames(), (QStringList{u"宝宝"_s, u"满月"_s, u"旅行"_s}));
     const auto albums = session.albums.snapshot();
@@ -107,12 +107,12 @@ TEST_F(BabytreeTest, AUserWithoutAlbumsOnTheHomePagesIsListedAndReadFromTheOlder
     serveOlderPages();
     dispatch(kBabytree, u"https://home.babytree.com/ximu/"_s);
 
-    EXPECT_EQ(session.subType.load(), BabytreeSubType::Fallback);
+    EXPECT_EQ(listing.subType, BabytreeSubType::Fallback);
     EXPECT_EQ(targetsAsked(kMainHost),
               (std::vector<std::string>{
                   "/user/showuser.php?uid=uximu&tab=photo&view=album_list&order=&pg=1",
                   "/user/showuser.php?uid=uximu&tab=photo&view=album_list&order=&pg=2"}));
-    EXPECT_EQ(session.ownerFolder(), u"西木"_s);
+    EXPECT_EQ(listing.ownerFolder, u"西木"_s);
     EXPECT_EQ(albumNames(), (QStringList{u"春游"_s, u"生日"_s, u"公园"_s}));
     const auto albums = session.albums.snapshot();
     ASSERT_EQ(albums.size(), 3u);

@@ -19,7 +19,7 @@ TEST_F(HupuTest, ListsAMembersAlbumsPageByPageWithinTheAlbumList) {
 
     EXPECT_EQ(targetsAsked(kMemberHost),
               (std::vector<std::string>{"/xiaoming/photo-1", "/xiaoming/photo-2"}));
-    EXPECT_EQ(session.ownerFolder(), u"xiaoming"_s);
+    EXPECT_EQ(listing.ownerFolder, u"xiaoming"_s);
     // A password album is named by its prompt when its link has no title.
     EXPECT_EQ(albumNames(), (QStringList{u"湖人 主场"_s, u"密码相册"_s, u"球鞋"_s}));
     const auto albums = session.albums.snapshot();
@@ -58,7 +58,7 @@ TEST_F(HupuTest, AnAlbumsAddressListsThatAlbumAlone) {
     servePage(kMemberHost, "/xiaoming/photo/a101-2.html", Fixture("hupu/album.html"));
     dispatch(kHupu, u"https://my.hupu.com/xiaoming/photo/a101-2.html"_s);
 
-    EXPECT_EQ(session.ownerFolder(), u"xiaoming"_s);
+    EXPECT_EQ(listing.ownerFolder, u"xiaoming"_s);
     const auto albums = session.albums.snapshot();
     ASSERT_EQ(albums.size(), 1u);
     EXPECT_EQ(albums[0].name, u"湖人 主场"_s);

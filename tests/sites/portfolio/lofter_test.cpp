@@ -46,8 +46,8 @@ TEST_F(LofterTest, ListsTheNewestPostsOfTheBlogFromTheArchiveService) {
     serveBlog(30);
     dispatch(kLofter, u"https://xiaohong.lofter.com/post/1d2e3f_a1b2"_s);
 
-    EXPECT_EQ(session.ownerFolder(), u"小红的博客"_s);
-    EXPECT_EQ(session.textSlot(TextSlot::First), u"123456"_s);
+    EXPECT_EQ(listing.ownerFolder, u"小红的博客"_s);
+    EXPECT_EQ(listing.text(TextSlot::First), u"123456"_s);
     const auto requests = site.requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].target, "/view");

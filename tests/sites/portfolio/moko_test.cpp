@@ -25,7 +25,7 @@ TEST_F(MokoTest, ListsEveryPostListOfAnOwnerPageByPage) {
                   "/post/xiaohong/list.html", "/post/xiaohong/category/11/1.html",
                   "/post/xiaohong/category/11/2.html", "/post/xiaohong/category/12/1.html",
                   "/post/xiaohong/category/12/2.html"}));
-    EXPECT_EQ(session.ownerFolder(), u"小红"_s);
+    EXPECT_EQ(listing.ownerFolder, u"小红"_s);
     EXPECT_EQ(albumNames(), (QStringList{u"海边"_s, u"街头"_s, u"雪"_s, u"山"_s, u"湖"_s}));
     const auto albums = session.albums.snapshot();
     ASSERT_EQ(albums.size(), 5u);
@@ -46,7 +46,7 @@ TEST_F(MokoTest, APostListAddressIsReadAloneAndNamesTheOwnerByItsTitle) {
     EXPECT_EQ(targetsAsked(kMokoHost),
               (std::vector<std::string>{"/post/xiaohong/category/12/1.html",
                                         "/post/xiaohong/category/12/2.html"}));
-    EXPECT_EQ(session.ownerFolder(), u"xiaohong"_s);
+    EXPECT_EQ(listing.ownerFolder, u"xiaohong"_s);
     EXPECT_EQ(albumNames(), (QStringList{u"山"_s, u"湖"_s}));
 }
 

@@ -21,7 +21,7 @@ TEST_F(PconlineTest, ListsAPhotoListFromItsFirstPageUntilNoPageLinksOn) {
                                         "/xiaoming/myphoto_p2_n15.html"}));
     for (const ReceivedRequest& r : site.requests())
         EXPECT_EQ(Header(r, "Accept-Encoding"), u"gzip, deflate"_s);
-    EXPECT_EQ(session.ownerFolder(), u"小明"_s);
+    EXPECT_EQ(listing.ownerFolder, u"小明"_s);
     EXPECT_EQ(albumNames(), (QStringList{u"春天 花"_s, u"海边"_s, u"夜景"_s}));
     const auto albums = session.albums.snapshot();
     ASSERT_EQ(albums.size(), 3u);
@@ -42,7 +42,7 @@ TEST_F(PconlineTest, AUserAddressListsTheUsersPhotoListAndNamesTheOwnerFromItWhe
 
     EXPECT_EQ(targetsAsked(kPconlineHost),
               (std::vector<std::string>{"/photo/myphoto_p1_n15.html"}));
-    EXPECT_EQ(session.ownerFolder(), u"photo"_s);
+    EXPECT_EQ(listing.ownerFolder, u"photo"_s);
     const auto albums = session.albums.snapshot();
     ASSERT_EQ(albums.size(), 1u);
     EXPECT_EQ(albums[0].key, u"http://photo.pconline.com.cn/photo/photo/list_9.html"_s);

@@ -9,8 +9,10 @@ void PortfolioSiteTest::dispatch(Category listType, const QString& address) {
     session.albums.clear();
     site.clearRequests();
     session.listState = JobState::Running;
-    ListJobContext ctx(env, listType, session.settings(), extension);
+    listing.category = listType;
+    ListJobContext ctx(env, listing, session.settings(), extension);
     DispatchList(ctx, address);
+    listing = ctx.listing();
     session.listState = JobState::Idle;
 }
 

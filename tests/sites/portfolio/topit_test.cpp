@@ -33,7 +33,7 @@ TEST_F(TopitTest, ListsAUsersAlbumsPageByPage) {
 
     EXPECT_EQ(targetsAsked(kTopitHost),
               (std::vector<std::string>{"/user/123/albums?p=1", "/user/123/albums?p=2"}));
-    EXPECT_EQ(session.ownerFolder(), u"小红"_s);
+    EXPECT_EQ(listing.ownerFolder, u"小红"_s);
     EXPECT_EQ(albumNames(), (QStringList{u"街拍"_s, u"猫"_s, u"旅行"_s}));
     const auto albums = session.albums.snapshot();
     ASSERT_EQ(albums.size(), 3u);
@@ -50,7 +50,7 @@ TEST_F(TopitTest, AnAlbumsAddressListsThatAlbumUnderItsOwner) {
     dispatch(kTopit, u"https://www.topit.me/album/501/item/9?x=1"_s);
 
     EXPECT_EQ(targetsAsked(kTopitHost), (std::vector<std::string>{"/album/501"}));
-    EXPECT_EQ(session.ownerFolder(), u"小红"_s);
+    EXPECT_EQ(listing.ownerFolder, u"小红"_s);
     const auto albums = session.albums.snapshot();
     ASSERT_EQ(albums.size(), 1u);
     EXPECT_EQ(albums[0].name, u"街拍"_s);

@@ -27,7 +27,7 @@ protected:
         guin.setDomain(u".qq.com"_s);
         guin.setPath(u"/"_s);
         CookieJar::instance().insert(guin);
-        session.siteValues().setValue(kQzonePageTokenKey, kPageToken);
+        siteValues.setValue(kQzonePageTokenKey, kPageToken);
     }
     void serveGroup() {
         site.route("GET", kProxyHost, kGroupAlbums,
@@ -74,7 +74,7 @@ TEST_F(QqGroupTest, ListsTheGroupsAlbums36AtATimeAsTheViewer) {
     EXPECT_EQ(first.cover, u"https://a1.qpic.cn/qun/gA1/cover"_s);
     EXPECT_EQ(first.info, u"2015-01-01 10：00：00"_s);
     EXPECT_EQ(first.photoCount, 2);
-    EXPECT_EQ(session.textSlot(TextSlot::First), u"12345"_s);
+    EXPECT_EQ(listing.text(TextSlot::First), u"12345"_s);
 }
 
 TEST_F(QqGroupTest, ANotLoggedInAnswerEndsTheListing) {
@@ -115,11 +115,12 @@ TEST_F(QqGroupTest, TheCreationTimeNamesTheAlbumFolder) {
         return true;
     });
     ListJob list(env);
-    ASSERT_TRUE(
-        list.run(ListJobRequest{kGroup, Category::Qq, QqSubType::QqGroupAlbums}).has_value());
-    ASSERT_EQ(session.subType.load(), QqSubType::QqGroupAlbums);
+    const auto listed = list.run(ListJobRequest{kGroup, Category::Qq, QqSubType::QqGroupAlbums});
+    ASSERT_TRUE(listed.has_value());
+    listing = listed->listing;
+    ASSERT_EQ(listing.subType, QqSubType::QqGroupAlbums);
     DownloadJob download(env);
-    const auto result = download.run(DownloadJobRequest{saveDir.path(), {0}});
+    const auto result = download.run(DownloadJobRequest{saveDir.path(), {0}, listing});
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->saved, 3);
     const QDir album(saveDir.path() + u"/778899/2015-01-01 10：00：00 班级聚会"_s);

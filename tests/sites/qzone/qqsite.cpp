@@ -176,25 +176,37 @@ void QqSiteTest::servePictures() {
 
 void QqSiteTest::runList(const ListOperation& operation, const QString& address) {
     session.listState = JobState::Running;
-    ListJobContext ctx(env, Category::Qq, session.settings(), extension);
+    listing.category = Category::Qq;
+    ListJobContext ctx(env, listing, session.settings(), extension);
     operation(ctx, address);
+    listing = ctx.listing();
     session.listState = JobState::Idle;
 }
 
 std::optional<ListJobResult> QqSiteTest::runListJob(const QString& address, Category listType) {
-    session.setAddressText(address);
     ListJob list(env);
-    return list.run(ListJobRequest{address, listType, kNoSubType});
+    const std::optional<ListJobResult> result =
+        list.run(ListJobRequest{address, listType, kNoSubType});
+    if (result)
+        listing = result->listing;
+    return result;
 }
 
 void QqSiteTest::runPictures(const PictureOperation& operation, int albumIndex, SubType subType) {
     session.downState = JobState::Running;
-    DownloadJobContext ctx(env, Category::Qq, subType, session.settings(), extension,
-                           saveDir.path() + QLatin1Char('/'), session.ownerFolder());
+    DownloadJobContext ctx(env, listingFor(Category::Qq, subType), session.settings(), extension,
+                           saveDir.path() + QLatin1Char('/'));
     ctx.beginAlbum(albumIndex);
     operation(ctx, albumIndex);
     downList = ctx.downList();
     session.downState = JobState::Idle;
+}
+
+Listing QqSiteTest::listingFor(Category listType, SubType subType) const {
+    Listing picked = listing;
+    picked.category = listType;
+    picked.subType = subType;
+    return picked;
 }
 
 int QqSiteTest::addAlbum(const AlbumInfo& album) {

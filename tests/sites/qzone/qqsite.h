@@ -110,6 +110,9 @@ protected:
     // save folder; the download list is left in downList for the test.
     void runPictures(const PictureOperation& operation, int albumIndex,
                      SubType subType = QqSubType::QzoneAlbums);
+    // The fixture's listing as a picture operation of this category and
+    // variant starts from it.
+    Listing listingFor(Category listType, SubType subType) const;
     // Puts an album into the album list as a list operation would have.
     int addAlbum(const AlbumInfo& album);
     QStringList albumNames() const;
@@ -121,15 +124,20 @@ protected:
     QTemporaryDir workDir;
     QTemporaryDir saveDir;
     Session session;
+    SiteValues siteValues;
     SiteTable table = MakeSiteTable();
     RecordingJobObserver observer;
     ScriptedUserPrompt prompt;
     LoginBrowser browser;
     FixedKeyState keys;
     RecordingShell shell;
-    JobEnv env{session, table, observer, prompt, browser, keys, shell};
+    JobEnv env{session, siteValues, table, observer, prompt, browser, keys, shell};
     ExtensionSettings extension;
     CDownList downList; // what the last picture operation run here listed
+    // What the list operations run here found out, carried from one to the
+    // next as the list job carries it to the downloads; tests set it as a
+    // listing would have left it.
+    Listing listing;
 };
 
 } // namespace phodex::test

@@ -98,9 +98,9 @@ TEST_F(QzoneAlbumsTest, ListsTheAlbumsInPagesOf48UntilAPageHasNone) {
         flags.push_back(album.flags);
     EXPECT_EQ(flags, (std::vector<qint32>{0, kAlbumPrivate, kAlbumEncrypted, kAlbumFriendsOnly}));
 
-    EXPECT_EQ(session.textSlot(TextSlot::First), QStringLiteral("sznu.photo.qq.com"));
-    EXPECT_EQ(session.textSlot(TextSlot::Second), QStringLiteral("alist.photo.qq.com"));
-    EXPECT_EQ(session.textSlot(TextSlot::Third), QStringLiteral("photo.qzone.qq.com"));
+    EXPECT_EQ(listing.text(TextSlot::First), QStringLiteral("sznu.photo.qq.com"));
+    EXPECT_EQ(listing.text(TextSlot::Second), QStringLiteral("alist.photo.qq.com"));
+    EXPECT_EQ(listing.text(TextSlot::Third), QStringLiteral("photo.qzone.qq.com"));
 }
 
 TEST_F(QzoneAlbumsTest, AStopAfterAnAlbumIssuesNoFurtherRequest) {
@@ -144,7 +144,7 @@ TEST_F(QzoneAlbumsTest, ServerMessagesEndTheListingWithTheirOwnPrompt) {
         SCOPED_TRACE(std::string(c.fixture) + (c.answer ? " yes" : " no"));
         ScriptedUserPrompt scripted(c.answer);
         LoginBrowser logins;
-        JobEnv caseEnv{session, table, observer, scripted, logins, keys, shell};
+        JobEnv caseEnv{session, siteValues, table, observer, scripted, logins, keys, shell};
         serveQzone();
         serve(kProxyHost, kAlbumListPath, Fixture(c.fixture));
         site.clearRequests();
@@ -200,7 +200,7 @@ TEST_F(QzoneAlbumsTest, TheOlderListAsksOnceWithTheSkeyTokenAndMovesTheListHost)
         EXPECT_EQ(albumNames(), (QStringList{u"旅行"_s, u"家人"_s}));
         EXPECT_EQ(session.albums.At(1).key,
                   QStringLiteral("idcNum=13&hostUin=12345&albumid=V10family"));
-        EXPECT_EQ(session.textSlot(TextSlot::Second), QStringLiteral("szplist.photo.qq.com"));
+        EXPECT_EQ(listing.text(TextSlot::Second), QStringLiteral("szplist.photo.qq.com"));
     }
 }
 

@@ -44,14 +44,16 @@ protected:
 
     // Lists the owner as the window's Get List button does.
     void listOwner() {
-        session.setAddressText(kOwner);
         ListJob list(env);
         const auto listed = list.run(ListJobRequest{kOwner, Category::Qq, QqSubType::QzoneAlbums});
         EXPECT_TRUE(listed.has_value());
+        if (listed)
+            listing = listed->listing;
     }
     DownloadJobResult download(const std::vector<int>& albums) {
         DownloadJob job(env);
-        return job.run(DownloadJobRequest{saveDir.path(), albums}).value_or(DownloadJobResult{});
+        return job.run(DownloadJobRequest{saveDir.path(), albums, listing})
+            .value_or(DownloadJobResult{});
     }
     // Lists the owner and downloads every album listed.
     DownloadJobResult listAndDownload() {
@@ -117,7 +119,7 @@ TEST_F(QzoneDownloadTest, AnExportRightAfterADownloadListsTheWholeSmallerAlbum) 
 
     const QString path = saveDir.path() + u"/家人.txt"_s;
     PictureListJob lists(env);
-    ASSERT_TRUE(lists.startExport({1}, Category::Qq, path));
+    ASSERT_TRUE(lists.startExport({1}, listing, path));
     lists.wait();
     EXPECT_EQ(ReadFile(path),
               QByteArray("https://b1.photo.store.qq.com/psb?/V10family/p1/b/dRaw1\r\n"));

@@ -127,10 +127,10 @@ TEST_F(QzoneMoodTest, TheIniFileSwitchReachesTheDownloadJob) {
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write(u"[QQ说说]\r\n下载方式=123\r\n"_s.toUtf8());
     ini.close();
-    session.listType = Category::Qq;
-    session.subType = QqSubType::QzoneAlbums;
+    listing.category = Category::Qq;
+    listing.subType = QqSubType::QzoneAlbums;
     DownloadJob job(env);
-    const auto result = job.run(DownloadJobRequest{saveDir.path(), {posts}});
+    const auto result = job.run(DownloadJobRequest{saveDir.path(), {posts}, listing});
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(site.countOf(kMoodPath), 7);
     EXPECT_EQ(result->pictures, 6 * 20 + 3);

@@ -24,7 +24,7 @@ protected:
         runList(QzoneListAlbums, kOwner);
         ASSERT_EQ(session.albums.count(), 4);
         site.clearRequests();
-        session.setAddressText(kOwner);
+        listing.address = kOwner;
     }
     QStringList names() const { return downList.names; }
 };
@@ -132,13 +132,13 @@ TEST_F(QzonePhotosTest, AProtectedAlbumOffersItsPasswordOnce) {
         ScriptedUserPrompt scripted(c.answer);
         LoginBrowser logins;
         logins.onLogin = [&loggedIn](const QString&) { loggedIn = true; };
-        JobEnv caseEnv{session, table, observer, scripted, logins, keys, shell};
+        JobEnv caseEnv{session, siteValues, table, observer, scripted, logins, keys, shell};
         site.clearRequests();
         RecordingPacer casePauses;
         ScopedPacer scope(casePauses);
         session.downState = JobState::Running;
-        DownloadJobContext ctx(caseEnv, Category::Qq, QqSubType::QzoneAlbums, session.settings(),
-                               extension, saveDir.path() + u'/', QString());
+        DownloadJobContext ctx(caseEnv, listingFor(Category::Qq, QqSubType::QzoneAlbums),
+                               session.settings(), extension, saveDir.path() + u'/');
         ctx.beginAlbum(c.album);
         QzoneListPhotos(ctx, c.album);
         downList = ctx.downList();
@@ -186,7 +186,7 @@ TEST_F(QzonePhotosTest, TheOlderServiceFallsBackFromItsListToTheView) {
     serve("szplist.photo.qq.com", "/fcgi-bin/cgi_list_photo", Fixture("qzone/photos-empty.jsonp"));
     serve("sznu.photo.qq.com", "/cgi-bin/common/cgi_view_album_v2",
           Fixture("qzone/photos-v2.jsonp"));
-    session.setTextSlot(TextSlot::Second, u"szplist.photo.qq.com"_s);
+    listing.setText(TextSlot::Second, u"szplist.photo.qq.com"_s);
     runPictures(QzoneListPhotosV2, kLocked);
 
     const auto lists = site.requestsTo("/fcgi-bin/cgi_list_photo");

@@ -55,13 +55,13 @@ TEST_F(TencentWeiboTest, ListsTheTopicAlbumsPageByPage) {
     EXPECT_EQ(albums[1].key, u"video"_s); // a type wins over the topic id
     EXPECT_EQ(albums[0].photoCount, 12);
     EXPECT_EQ(albums[0].cover, u"http://t1.qpic.cn/mblogpic/c1/240"_s);
-    EXPECT_EQ(session.textSlot(TextSlot::First), u"987654"_s);
+    EXPECT_EQ(listing.text(TextSlot::First), u"987654"_s);
 }
 
 TEST_F(TencentWeiboTest, PhotosCarryTheContinuationFromTheSecondPageOn) {
     serveWeibo();
-    session.setTextSlot(TextSlot::First, u"987654"_s);
-    session.setTextSlot(TextSlot::Second, u"demo"_s);
+    listing.setText(TextSlot::First, u"987654"_s);
+    listing.setText(TextSlot::Second, u"demo"_s);
     AlbumInfo topic;
     topic.name = u"旅行"_s;
     topic.key = u"1001"_s;

@@ -39,7 +39,7 @@ TEST_F(RenrenTest, ListsAUsersAlbumsInTheCurrentLayoutWithoutTheApplicationsAlbu
     const auto asked = site.lastRequestTo("/photo/222333444/albumlist/v7");
     ASSERT_TRUE(asked.has_value());
     EXPECT_EQ(Param(*asked, u"showAll"_s), u"1"_s);
-    EXPECT_EQ(session.ownerFolder(), u"张三"_s);
+    EXPECT_EQ(listing.ownerFolder, u"张三"_s);
     EXPECT_EQ(albumNames(), (QStringList{u"旅行"_s, u"家人"_s}));
     const auto albums = session.albums.snapshot();
     ASSERT_EQ(albums.size(), 2u);
@@ -63,7 +63,7 @@ TEST_F(RenrenTest, AUserTheCurrentLayoutShowsNothingIsListedInTheClassicOne) {
     EXPECT_EQ(Param(*whole, u"limit"_s), u"500"_s);
     // The owner's albums fit on one page: it is the last one.
     EXPECT_EQ(site.countOf("/photo/555666777/album/relatives/ajax"), 0);
-    EXPECT_EQ(session.ownerFolder(), u"李四"_s);
+    EXPECT_EQ(listing.ownerFolder, u"李四"_s);
     EXPECT_EQ(albumNames(), (QStringList{u"毕业"_s, u"头像相册"_s, u"加密相册"_s}));
     const auto albums = session.albums.snapshot();
     ASSERT_EQ(albums.size(), 3u);
@@ -81,7 +81,7 @@ TEST_F(RenrenTest, ListsAPublicPagesAlbumsWhilePagesOfferTheNextOne) {
     dispatch(kRenren, u"https://page.renren.com/600000001/album?ref=hot"_s);
 
     EXPECT_EQ(paramsAsked("/600000001/album", "curpage"), (std::vector<std::string>{"1", "2"}));
-    EXPECT_EQ(session.ownerFolder(), u"北京旅游"_s);
+    EXPECT_EQ(listing.ownerFolder, u"北京旅游"_s);
     EXPECT_EQ(albumNames(), (QStringList{u"长城"_s, u"故宫"_s, u"颐和园"_s}));
     const auto albums = session.albums.snapshot();
     ASSERT_EQ(albums.size(), 3u);
@@ -126,7 +126,7 @@ TEST_F(RenrenTest, AnAlbumAddressListsThatAlbumInEitherLayout) {
         dispatch(kRenren, c.address);
 
         EXPECT_EQ(site.countOf(c.path), 1);
-        EXPECT_EQ(session.ownerFolder(), c.owner);
+        EXPECT_EQ(listing.ownerFolder, c.owner);
         EXPECT_EQ(albumNames(), QStringList{c.album});
         const auto albums = session.albums.snapshot();
         ASSERT_EQ(albums.size(), 1u);
@@ -240,7 +240,7 @@ TEST_F(RenrenTest, AnEncryptedAlbumIsAskedForItsPasswordOncePerDownload) {
         prompt.queueAnswer(c.answer);
 
         DownloadJob download(env);
-        ASSERT_TRUE(download.run(DownloadJobRequest{saveDir.path(), {2}}).has_value());
+        ASSERT_TRUE(download.run(DownloadJobRequest{saveDir.path(), {2}, listing}).has_value());
 
         EXPECT_EQ(prompt.questions().mid(questionsBefore), QStringList{u"加密相册,是否输入密码"_s});
         ASSERT_EQ(browser.logins().size() - loginsBefore, c.logins);
@@ -315,8 +315,8 @@ TEST_F(RenrenTest, ListsASiteStationsTagMonthByMonthEachPostAnAlbum) {
                });
     dispatch(kRenren, u"https://zhan.renren.com/travelnotes?tagId=88&from=nav"_s);
 
-    EXPECT_EQ(session.ownerFolder(), u"旅行笔记"_s);
-    EXPECT_EQ(session.subFolder(), u"美食"_s);
+    EXPECT_EQ(listing.ownerFolder, u"旅行笔记"_s);
+    EXPECT_EQ(listing.subFolder, u"美食"_s);
     EXPECT_EQ(paramsAsked("/archive/archiveByTime", "month"),
               (std::vector<std::string>{"2014-05", "2014-05", "2014-04", "2014-04"}));
     for (const auto& request : site.requestsTo("/archive/archiveByTime")) {

@@ -55,8 +55,8 @@ TEST_F(AlibabaTest, AnOfferOrProductPageIsOneAlbumInItsShopsFolder) {
         ASSERT_EQ(albums.size(), 1u) << c.address.toStdString();
         EXPECT_EQ(albums[0].name, c.name);
         EXPECT_EQ(albums[0].key, c.address);
-        EXPECT_EQ(session.ownerFolder(), c.owner);
-        EXPECT_EQ(session.subType.load(), c.subType);
+        EXPECT_EQ(listing.ownerFolder, c.owner);
+        EXPECT_EQ(listing.subType, c.subType);
         ASSERT_EQ(site.requests().size(), 1u);
         const ReceivedRequest page = site.requests()[0];
         EXPECT_EQ(page.header("Accept-Language"), "zh-cn");

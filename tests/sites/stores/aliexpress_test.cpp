@@ -63,8 +63,8 @@ TEST_F(AliExpressTest, EachLayoutListsTheProductAndItsPictures) {
         const auto albums = session.albums.snapshot();
         ASSERT_EQ(albums.size(), 1u) << c.id;
         EXPECT_EQ(albums[0].name, c.name);
-        EXPECT_EQ(session.ownerFolder(), c.owner);
-        ASSERT_EQ(session.subType.load(), c.subType);
+        EXPECT_EQ(listing.ownerFolder, c.owner);
+        ASSERT_EQ(listing.subType, c.subType);
         EXPECT_EQ(site.requests()[0].header("Accept-Language"), "zh-cn");
 
         site.clearRequests();
@@ -99,14 +99,14 @@ TEST_F(AliExpressTest, AShopWithoutANameIsFiledUnderAliExpress) {
     servePage(kHost, "/item/10.html", "<script>{\"subject\":\"Lamp\"}</script>");
     dispatch(kShops, item("10"));
     EXPECT_EQ(albumNames(), QStringList{u"Lamp"_s});
-    EXPECT_EQ(session.ownerFolder(), u"AliExpress"_s);
+    EXPECT_EQ(listing.ownerFolder, u"AliExpress"_s);
 }
 
 TEST_F(AliExpressTest, TheDescriptionOnlyOptionListsNoMainPicture) {
     setOption(kShops, kOptionDescriptionPicturesOnly, true);
     for (const char* id : {"3256800100", "1005001"}) {
         dispatch(kShops, item(id));
-        const SubType subType = session.subType.load();
+        const SubType subType = listing.subType;
         pictures(kShops,
                  subType == ShopsSubType::AliExpress ? AliExpressListPhotos
                                                      : AliExpressListImagePaths,

@@ -55,13 +55,13 @@ TEST_F(FailedProductTest, APageThatDidNotArriveListsNothingAndSaysNothingOfItsOw
         else
             site.route("GET", c.host, c.path, site.resetMidBody());
         const qsizetype toldBefore = prompt.informations().size();
-        session.startAtOnce = false;
+        listing.startAtOnce = false;
         dispatch(kShops, QString::fromStdString("https://" + c.host + c.path));
 
         EXPECT_GE(site.countOf(c.path), 1);
         EXPECT_TRUE(albumNames().isEmpty());
         EXPECT_EQ(prompt.informations().mid(toldBefore), c.told);
-        EXPECT_FALSE(session.startAtOnce.load());
+        EXPECT_FALSE(listing.startAtOnce);
     }
 }
 

@@ -15,8 +15,8 @@ void StoreSiteTest::SetUp() {
 void StoreSiteTest::pictures(Category listType, const PictureOperation& operation, int albumIndex,
                              SubType subType) {
     session.downState = JobState::Running;
-    DownloadJobContext ctx(env, listType, subType, session.settings(), extension,
-                           saveDir.path() + QLatin1Char('/'), session.ownerFolder());
+    DownloadJobContext ctx(env, listingFor(listType, subType), session.settings(), extension,
+                           saveDir.path() + QLatin1Char('/'));
     ctx.beginAlbum(albumIndex);
     operation(ctx, albumIndex);
     downList = ctx.downList();

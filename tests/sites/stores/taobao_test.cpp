@@ -57,7 +57,7 @@ TEST_F(TaobaoTest, AProductPageIsOneAlbumInItsShopsFolder) {
         EXPECT_EQ(albums[0].name, c.name);
         EXPECT_EQ(albums[0].key, c.address);
         EXPECT_EQ(albums[0].photoCount, -1);
-        EXPECT_EQ(session.ownerFolder(), c.owner);
+        EXPECT_EQ(listing.ownerFolder, c.owner);
         ASSERT_EQ(site.requests().size(), 1u);
         // The product page is asked for without any header of the shops'.
         EXPECT_EQ(site.requests()[0].host, c.host);
@@ -217,7 +217,7 @@ TEST_F(TaobaoTest, TheBig5SwitchReadsTraditionalPages) {
     extension.taobaoBig5 = 1;
     listAndPictures(address);
     EXPECT_EQ(albumNames(), QStringList{u"純棉短袖T恤-小紅的店"_s});
-    EXPECT_EQ(session.ownerFolder(), u"小紅的店"_s);
+    EXPECT_EQ(listing.ownerFolder, u"小紅的店"_s);
     EXPECT_EQ(urls(), QStringList{u"http://img.alicdn.com/imgextra/i1/tw/O1CN01tw.jpg"_s});
 
     extension.taobaoBig5 = 0; // read as GBK, the name is not the page's

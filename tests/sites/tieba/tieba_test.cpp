@@ -24,7 +24,7 @@ protected:
         album.name = u"春天的花"_s;
         album.key = u"4500000001"_s;
         album.photoCount = photoCount;
-        session.setTextSlot(TextSlot::First, kForum);
+        listing.setText(TextSlot::First, kForum);
         return addAlbum(album);
     }
 };
@@ -66,8 +66,8 @@ TEST_F(TiebaTest, ListsAForumsAlbumsPageByPageUntilAPageNamesNoNewAlbum) {
         EXPECT_EQ(Param(request, u"rn"_s), u"30"_s);
         EXPECT_EQ(Param(request, u"cat_id"_s), u"all"_s);
     }
-    EXPECT_EQ(session.ownerFolder(), u"春天"_s);
-    EXPECT_EQ(session.textSlot(TextSlot::First), kForum);
+    EXPECT_EQ(listing.ownerFolder, u"春天"_s);
+    EXPECT_EQ(listing.text(TextSlot::First), kForum);
     const auto albums = session.albums.snapshot();
     ASSERT_EQ(albums.size(), 2u);
     EXPECT_EQ(albums[0].key, u"4500000001"_s);
@@ -179,11 +179,11 @@ TEST_F(TiebaTest, AThreadWhosePageDidNotArriveIsNotListed) {
             servePage(kForumHost, "/p/4500000001", Fixture("tieba/post.html"));
         else
             site.route("GET", kForumHost, "/p/4500000001", site.resetMidBody());
-        session.startAtOnce = false;
+        listing.startAtOnce = false;
         dispatch(kBaidu, c.address);
         EXPECT_TRUE(albumNames().isEmpty());
         EXPECT_EQ(site.countOf("/photo/p") > 0, c.postArrives);
-        EXPECT_FALSE(session.startAtOnce.load());
+        EXPECT_FALSE(listing.startAtOnce);
     }
 }
 
@@ -201,8 +201,8 @@ TEST_F(TiebaTest, APostAddressListsItsThreadAsOneAlbumOfTheForum) {
     ASSERT_EQ(albums.size(), 1u);
     EXPECT_EQ(albums[0].key, u"https://tieba.baidu.com/photo/p?kw=%E6%98%A5%E5%A4%A9&ie=utf-8&fp=1"
                              u"&tid=4500000001"_s);
-    EXPECT_EQ(session.ownerFolder(), u"春天"_s);
-    EXPECT_EQ(session.textSlot(TextSlot::First), kForum);
+    EXPECT_EQ(listing.ownerFolder, u"春天"_s);
+    EXPECT_EQ(listing.text(TextSlot::First), kForum);
 }
 
 TEST_F(TiebaTest, ReadsAThreadsPicturesByFollowingTheLastPictureSeen) {

@@ -93,9 +93,9 @@ TEST_F(WeiboAlbumsTest, ListsEveryAlbumOfTheProfileFromOneRequest) {
     EXPECT_EQ(listed[2].photoCount, 0);
     for (const AlbumInfo& album : listed)
         EXPECT_EQ(album.flags, 0);
-    EXPECT_EQ(session.siteValues().value(kWeiboUidKey), kWeiboUid);
+    EXPECT_EQ(listing.values.value(kWeiboUidKey), kWeiboUid);
     // The escaped slash of the screen name does not make a folder level.
-    EXPECT_EQ(session.ownerFolder(), u"小明Ming"_s);
+    EXPECT_EQ(listing.ownerFolder, u"小明Ming"_s);
 }
 
 TEST_F(WeiboAlbumsTest, TheOwnerFolderIsTheUserIdWithoutAUsableScreenName) {
@@ -112,11 +112,11 @@ TEST_F(WeiboAlbumsTest, TheOwnerFolderIsTheUserIdWithoutAUsableScreenName) {
         {R"({"ok":1,"data":{"user":{"id": 1234567890 ,"screen_name":"A:B*C?","x":1}}})", u"ABC"_s},
     };
     for (const auto& c : cases) {
-        session.setOwnerFolder(u"left over"_s);
+        listing.ownerFolder = u"left over"_s;
         serveProfile(c.profile);
         list(u"https://weibo.com/u/1234567890"_s);
-        EXPECT_EQ(session.ownerFolder(), c.folder) << c.profile;
-        EXPECT_EQ(session.siteValues().value(kWeiboUidKey), kWeiboUid) << c.profile;
+        EXPECT_EQ(listing.ownerFolder, c.folder) << c.profile;
+        EXPECT_EQ(listing.values.value(kWeiboUidKey), kWeiboUid) << c.profile;
         EXPECT_EQ(session.albums.count(), 3) << c.profile;
     }
 }

@@ -22,10 +22,10 @@ TEST_F(WeiboSiteTest, EveryListedAlbumArrivesInTheOwnersFolder) {
     const auto listed = runListJob(u"https://weibo.com/u/1234567890?is_all=1"_s, Category::Sina);
     ASSERT_TRUE(listed.has_value());
     EXPECT_EQ(listed->albumCount, 3);
-    EXPECT_EQ(session.subType.load(), SinaSubType::WeiboAlbums);
+    EXPECT_EQ(listing.subType, SinaSubType::WeiboAlbums);
 
     DownloadJob download(env);
-    const auto result = download.run(DownloadJobRequest{saveDir.path(), {0, 1, 2}});
+    const auto result = download.run(DownloadJobRequest{saveDir.path(), {0, 1, 2}, listing});
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->pictures, 3);
     EXPECT_EQ(result->saved, 3);

@@ -223,9 +223,9 @@ TEST_F(WeiboPhotosTest, AStopOrAFinishedAlbumEndsTheWalkAfterTheCurrentPicture) 
                    });
         const int album = addWeiboAlbum(kAlbum, 100);
         session.downState = JobState::Running;
-        DownloadJobContext ctx(env, Category::Sina, SinaSubType::WeiboAlbums,
+        DownloadJobContext ctx(env, listingFor(Category::Sina, SinaSubType::WeiboAlbums),
                                c.stop ? session.settings() : skipping, extension,
-                               saveDir.path() + QLatin1Char('/'), session.ownerFolder());
+                               saveDir.path() + QLatin1Char('/'));
         ctx.beginAlbum(album);
         if (!c.stop) {
             // The folder the album's pictures go to, as its first picture makes it.

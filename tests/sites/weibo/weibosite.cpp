@@ -89,7 +89,7 @@ std::vector<int> WeiboSiteTest::pagesAsked() const {
 }
 
 int WeiboSiteTest::addWeiboAlbum(const std::string& albumId, int photoCount, const QString& name) {
-    session.siteValues().setValue(kWeiboUidKey, kWeiboUid);
+    listing.values.insert(kWeiboUidKey, kWeiboUid);
     AlbumInfo album;
     album.name = name;
     album.key = QStringLiteral("https://photo.weibo.com/photos/get_all?uid=1234567890&album_id=") +

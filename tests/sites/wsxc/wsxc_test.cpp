@@ -122,10 +122,10 @@ TEST_F(WsxcTest, ListsThePostsWithPicturesPageByPageOnceTheShopPageRan) {
                                                         "1699999997000"}));
     // (page mod 3) seconds before each page; the verification retry waits nothing.
     EXPECT_EQ(pauses.sleeps(), (QList<qint64>{0, 0, 1000, 2000, 0}));
-    EXPECT_EQ(session.ownerFolder(), u"A123"_s);
-    EXPECT_EQ(session.subType.load(), WsxcSubType::Shop);
-    EXPECT_EQ(session.textSlot(TextSlot::First), u"1699999997000"_s);
-    EXPECT_EQ(session.textSlot(TextSlot::Second), kShopAddress);
+    EXPECT_EQ(listing.ownerFolder, u"A123"_s);
+    EXPECT_EQ(listing.subType, WsxcSubType::Shop);
+    EXPECT_EQ(listing.text(TextSlot::First), u"1699999997000"_s);
+    EXPECT_EQ(listing.text(TextSlot::Second), kShopAddress);
 
     const auto albums = session.albums.snapshot();
     ASSERT_EQ(albums.size(), 3u);
@@ -246,7 +246,7 @@ TEST_F(WsxcTest, EveryPostArrivesInAFolderOfItsOwn) {
     EXPECT_EQ(listed->albumCount, 3);
 
     DownloadJob download(env);
-    const auto result = download.run(DownloadJobRequest{saveDir.path(), {0, 1, 2}});
+    const auto result = download.run(DownloadJobRequest{saveDir.path(), {0, 1, 2}, listing});
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->pictures, 5);
     EXPECT_EQ(result->saved, 5);

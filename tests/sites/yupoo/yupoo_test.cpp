@@ -35,8 +35,8 @@ TEST_F(YupooCurrentTest, ListsTheGalleryUpToThePageWhoseNextLinkIsDisabled) {
 
     EXPECT_EQ(targetsAsked(kShopHost),
               (std::vector<std::string>{"/?tab=gallery&page=1", "/?tab=gallery&page=2"}));
-    EXPECT_EQ(session.subType.load(), YupooSubType::Current);
-    EXPECT_EQ(session.ownerFolder(), u"小店 相册"_s);
+    EXPECT_EQ(listing.subType, YupooSubType::Current);
+    EXPECT_EQ(listing.ownerFolder, u"小店 相册"_s);
     const auto albums = session.albums.snapshot();
     ASSERT_EQ(albums.size(), 3u);
     EXPECT_EQ(albumNames(), (QStringList{u"春季新款 A01"_s, u"会员专区"_s, u"夏季 B02"_s}));
@@ -101,7 +101,7 @@ TEST_F(YupooCurrentTest, AnAlbumsAddressListsThatAlbumFromItsPage) {
     dispatch(Category::Yupoo, u"https://xiaodian.x.yupoo.com/albums/1001?uid=1&isSubCate=false"_s);
 
     EXPECT_EQ(targetsAsked(kShopHost), std::vector<std::string>{"/albums/1001?uid=1"});
-    EXPECT_EQ(session.ownerFolder(), u"小店"_s);
+    EXPECT_EQ(listing.ownerFolder, u"小店"_s);
     const auto albums = session.albums.snapshot();
     ASSERT_EQ(albums.size(), 1u);
     EXPECT_EQ(albums[0].name, u"春季新款 A01"_s);

@@ -63,8 +63,8 @@ TEST_F(YupooClassicTest, ListsTheAlbumPagesUntilOneHoldsNoAlbum) {
               (std::vector<std::string>{
                   "/photos/xiaowang/albums/page1/", "/photos/xiaowang/albums/page2/",
                   "/photos/xiaowang/albums/page3/", "/photos/xiaowang/albums/page4/"}));
-    EXPECT_EQ(session.subType.load(), kNoSubType); // the classic pages record no variant
-    EXPECT_EQ(session.ownerFolder(), u"小王"_s);
+    EXPECT_EQ(listing.subType, kNoSubType); // the classic pages record no variant
+    EXPECT_EQ(listing.ownerFolder, u"小王"_s);
     const auto albums = session.albums.snapshot();
     ASSERT_EQ(albums.size(), 4u);
     // A long alt text keeps its last 34 characters, without its closing quote.
@@ -93,7 +93,7 @@ TEST_F(YupooClassicTest, AnAlbumsAddressListsThatAlbumFromItsPage) {
     dispatch(Category::Yupoo, u"http://www.yupoo.com/photos/xiaowang/albums/101/?from=home"_s);
 
     EXPECT_EQ(targetsAsked(kClassicHost), std::vector<std::string>{kClassicAlbumPath});
-    EXPECT_EQ(session.ownerFolder(), u"小王"_s);
+    EXPECT_EQ(listing.ownerFolder, u"小王"_s);
     const auto albums = session.albums.snapshot();
     ASSERT_EQ(albums.size(), 1u);
     EXPECT_EQ(albums[0].name, u"春天"_s);

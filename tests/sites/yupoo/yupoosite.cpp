@@ -29,8 +29,8 @@ void YupooSiteTest::runYupooPictures(const PictureOperation& operation, int albu
     session.setSettings(settings);
     site.clearRequests();
     session.downState = JobState::Running;
-    DownloadJobContext ctx(env, Category::Yupoo, kNoSubType, session.settings(), extension,
-                           saveDir.path() + QLatin1Char('/'), session.ownerFolder());
+    DownloadJobContext ctx(env, listingFor(Category::Yupoo, kNoSubType), session.settings(),
+                           extension, saveDir.path() + QLatin1Char('/'));
     ctx.beginAlbum(albumIndex);
     operation(ctx, albumIndex);
     downList = ctx.downList();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/session.h"
+#include "core/listing.h"
 #include "core/sitevalues.h"
 
 #include <gtest/gtest.h>
@@ -41,20 +41,19 @@ TEST(SiteValues, TwoThreadsWriteAndOverwriteTheirKeys) {
     EXPECT_EQ(values.value(QStringLiteral("never.set")), QString());
 }
 
-// The text slots live in the same store, each apart from the others and from
-// every site's keys.
-TEST(SiteValues, TheTextSlotsKeepApartFromEachOtherAndFromSiteKeys) {
-    Session session;
-    session.setTextSlot(TextSlot::First, QStringLiteral("one"));
-    session.setTextSlot(TextSlot::Third, QStringLiteral("three"));
-    session.siteValues().setValue(QStringLiteral("qzone.pagetoken"), QStringLiteral("token"));
-    session.setTextSlot(TextSlot::First, QStringLiteral("uno"));
+// A listing's text slots live beside its sites' own keys, each apart from the
+// others and from every key.
+TEST(Listing, TheTextSlotsKeepApartFromEachOtherAndFromSiteKeys) {
+    Listing listing;
+    listing.setText(TextSlot::First, QStringLiteral("one"));
+    listing.setText(TextSlot::Third, QStringLiteral("three"));
+    listing.values.insert(QStringLiteral("weibo.uid"), QStringLiteral("uid"));
+    listing.setText(TextSlot::First, QStringLiteral("uno"));
 
-    EXPECT_EQ(session.textSlot(TextSlot::First), QStringLiteral("uno"));
-    EXPECT_EQ(session.textSlot(TextSlot::Second), QString());
-    EXPECT_EQ(session.textSlot(TextSlot::Third), QStringLiteral("three"));
-    EXPECT_EQ(session.siteValues().value(QStringLiteral("qzone.pagetoken")),
-              QStringLiteral("token"));
+    EXPECT_EQ(listing.text(TextSlot::First), QStringLiteral("uno"));
+    EXPECT_EQ(listing.text(TextSlot::Second), QString());
+    EXPECT_EQ(listing.text(TextSlot::Third), QStringLiteral("three"));
+    EXPECT_EQ(listing.values.value(QStringLiteral("weibo.uid")), QStringLiteral("uid"));
 }
 
 } // namespace

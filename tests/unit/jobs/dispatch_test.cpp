@@ -624,7 +624,7 @@ TEST_P(DispatchTableTest, AddressReachesItsListOperation) {
     finds = c.finds;
     const ListJobResult result = runList(c.address, c.listType, c.subTypeBox);
     EXPECT_EQ(calls(), c.calls) << Describe(calls());
-    EXPECT_EQ(session.subType.load(), c.subType);
+    EXPECT_EQ(job.lastResult().listing.subType, c.subType);
     const QStringList messages = prompt.informations();
     if (c.message.isEmpty()) {
         EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
@@ -632,16 +632,16 @@ TEST_P(DispatchTableTest, AddressReachesItsListOperation) {
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages[0].startsWith(c.message)) << messages[0].toStdString();
     }
-    EXPECT_EQ(result.startAtOnce, c.startAtOnce);
+    EXPECT_EQ(result.listing.startAtOnce, c.startAtOnce);
     EXPECT_EQ(downloadPresses, c.startAtOnce ? 1 : 0);
     if (c.owner) {
-        EXPECT_EQ(session.ownerFolder(), *c.owner);
+        EXPECT_EQ(job.lastResult().listing.ownerFolder, *c.owner);
     }
     if (c.firstSlot) {
-        EXPECT_EQ(session.textSlot(TextSlot::First), *c.firstSlot);
+        EXPECT_EQ(job.lastResult().listing.text(TextSlot::First), *c.firstSlot);
     }
     if (c.secondSlot) {
-        EXPECT_EQ(session.textSlot(TextSlot::Second), *c.secondSlot);
+        EXPECT_EQ(job.lastResult().listing.text(TextSlot::Second), *c.secondSlot);
     }
     EXPECT_TRUE(site.requests().empty()); // these rows never read a page themselves
 }

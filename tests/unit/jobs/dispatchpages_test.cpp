@@ -26,10 +26,10 @@ TEST_F(DispatchTest, ATiebaPostIsListedAsItsThreadPhotoPage) {
                   {"TiebaListThread", "https://tieba.baidu.com/photo/p?kw=abc&fp=1&tid=123"}}))
         << Describe(calls());
     EXPECT_EQ(site.countOf("/p/123"), 1);
-    EXPECT_EQ(session.textSlot(TextSlot::First), "abc");
-    EXPECT_EQ(session.ownerFolder(), "abc/");
-    EXPECT_EQ(session.subType.load(), BaiduSubType::TiebaThread);
-    EXPECT_TRUE(result.startAtOnce);
+    EXPECT_EQ(job.lastResult().listing.text(TextSlot::First), "abc");
+    EXPECT_EQ(job.lastResult().listing.ownerFolder, "abc/");
+    EXPECT_EQ(job.lastResult().listing.subType, BaiduSubType::TiebaThread);
+    EXPECT_TRUE(result.listing.startAtOnce);
 }
 
 TEST_F(DispatchTest, APageTheDispatchCannotReadEndsItWithoutMessage) {
@@ -48,7 +48,7 @@ TEST_F(DispatchTest, ABaiduAddressWithoutUserPartTakesTheUserFromItsPage) {
     Page(site, "photo.baidu.com", "/someone", "<a href=\"/profile/someone\">me</a>");
     runList("https://photo.baidu.com/someone", Category::Baidu);
     EXPECT_EQ(calls(), (std::vector<OpCall>{{"BaiduListAlbums", "someone"}})) << Describe(calls());
-    EXPECT_EQ(session.subType.load(), BaiduSubType::Albums);
+    EXPECT_EQ(job.lastResult().listing.subType, BaiduSubType::Albums);
 }
 
 TEST_F(DispatchTest, ARenrenNameIsTurnedIntoItsIdByTheOwnersPage) {
@@ -74,11 +74,11 @@ TEST_F(DispatchTest, ADuitangAlbumIsListedFromItsOwnerAndStartsAtOnce) {
         runList("https://www.duitang.com/album/?id=9", Category::HuabanDuitang);
 
     EXPECT_EQ(calls(), (std::vector<OpCall>{{"DuitangListAlbums", "42"}})) << Describe(calls());
-    EXPECT_EQ(session.ownerFolder(), "堆糖_42/");
-    EXPECT_EQ(session.textSlot(TextSlot::Second), "9");
-    EXPECT_TRUE(session.textSlot(TextSlot::First).contains("dt-header-btm"));
-    EXPECT_EQ(session.subType.load(), HuabanDuitangSubType::DuitangAlbums);
-    EXPECT_TRUE(result.startAtOnce);
+    EXPECT_EQ(job.lastResult().listing.ownerFolder, "堆糖_42/");
+    EXPECT_EQ(job.lastResult().listing.text(TextSlot::Second), "9");
+    EXPECT_TRUE(job.lastResult().listing.text(TextSlot::First).contains("dt-header-btm"));
+    EXPECT_EQ(job.lastResult().listing.subType, HuabanDuitangSubType::DuitangAlbums);
+    EXPECT_TRUE(result.listing.startAtOnce);
     EXPECT_EQ(downloadPresses, 1);
 }
 
@@ -90,7 +90,7 @@ TEST_F(DispatchTest, ADuitangPageWithoutUserSaysSo) {
     ASSERT_EQ(prompt.informations().size(), 1);
     EXPECT_TRUE(prompt.informations()[0].contains('\n'));
     EXPECT_FALSE(prompt.informations()[0].contains('^'));
-    EXPECT_FALSE(result.startAtOnce);
+    EXPECT_FALSE(result.listing.startAtOnce);
 }
 
 TEST_F(DispatchTest, QqZoneAlbumsAreFollowedByTheShuoshuoPseudoAlbum) {

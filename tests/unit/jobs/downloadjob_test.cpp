@@ -8,6 +8,7 @@
 #include "support/filesizelimit.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace phodex::test {
 namespace {
@@ -125,11 +126,11 @@ TEST_F(DownloadJobs, StopWhileListingAsksOnceWhetherToDownloadWhatWasFound) {
             RequestDownloadStop(session);
         });
         ScriptedUserPrompt answers(answer);
-        JobEnv scripted{session, table, observer, answers, browser, keys, shell};
+        JobEnv scripted{session, siteValues, table, observer, answers, browser, keys, shell};
         DownloadJob job(scripted);
         QTemporaryDir into;
         site.clearRequests();
-        ASSERT_EQ(job.pressDownload({into.path(), {0, 1}}), DownloadStart::Started);
+        ASSERT_EQ(job.pressDownload({into.path(), {0, 1}, listed}), DownloadStart::Started);
         job.wait();
         const DownloadJobResult result = job.lastResult();
         EXPECT_EQ(answers.questions().size(), 1);
@@ -353,7 +354,7 @@ TEST_F(DownloadJobs, NoTickedAlbumOrNoPictureOperationIsReported) {
     ListOwner();
     Download({});
     EXPECT_EQ(prompt.informations(), QStringList{QStringLiteral("请先勾选要下载的相册")});
-    session.listType = categoryAt(kCategoryCount + 2); // a category without a row in the table
+    listed.category = categoryAt(kCategoryCount + 2); // a category without a row in the table
     Download({0, 0});
     EXPECT_EQ(prompt.informations().count(QStringLiteral("Error ListType Code.")), 2);
 }
@@ -369,6 +370,36 @@ TEST_F(DownloadJobs, SettingsChangedDuringTheJobApplyToTheNextOne) {
     const DownloadJobResult result = Download({0});
     EXPECT_EQ(result.saved, 3);
     EXPECT_FALSE(QFileInfo::exists(AlbumFolder(QStringLiteral("Album")) + "Album.lst"));
+}
+
+// What a listing leaves for its picture operations reaches every album as the
+// listing left it: one album's operation cannot pass anything on to the next,
+// and a later listing that leaves nothing gives its albums nothing.
+TEST_F(DownloadJobs, EachAlbumStartsFromWhatItsOwnListingLeft) {
+    ServeOwner({{"One", kThree}, {"Two", {{"4.jpg", "four"}}}});
+    QString leave = QStringLiteral("left by the listing");
+    table.setList(kTestSiteListOp, [&leave](ListContext& ctx, const QString& address) {
+        ctx.listing().setText(TextSlot::First, leave);
+        TestSiteListAlbums(ctx, address);
+    });
+    std::mutex seenMutex;
+    QStringList seen;
+    table.setPicture(kPhotoSitePictureOp, [&](PictureContext& ctx, int index) {
+        {
+            std::lock_guard lock(seenMutex);
+            seen << ctx.listing().text(TextSlot::First);
+        }
+        ctx.listing().setText(TextSlot::First, QStringLiteral("written by album %1").arg(index));
+        PhotoSiteListPhotos(ctx, index, QStringLiteral("/album/"));
+    });
+
+    ListOwner();
+    EXPECT_EQ(Download({0, 1}).saved, 4);
+    leave.clear();
+    ListOwner();
+    Download({1});
+
+    EXPECT_EQ(seen, (QStringList{"left by the listing", "left by the listing", QString()}));
 }
 
 } // namespace

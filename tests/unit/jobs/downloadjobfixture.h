@@ -150,8 +150,10 @@ protected:
 
     // The album list, as `phodex-cli download` gets it.
     void ListOwner() {
-        ASSERT_TRUE(
-            job.run(ListJobRequest{TestSiteAddress("tester"), kPhotoSiteListType, kNoSubType}));
+        const std::optional<ListJobResult> result =
+            job.run(ListJobRequest{TestSiteAddress("tester"), kPhotoSiteListType, kNoSubType});
+        ASSERT_TRUE(result);
+        listed = result->listing;
     }
     void SetOptions(std::uint16_t flags) {
         session.updateSettings([&](SettingsRecord& record) {
@@ -162,7 +164,7 @@ protected:
     // The Download button over these albums (0-based), and a wait for the job.
     DownloadJobResult Download(std::vector<int> albums, const QString& savePath = QString()) {
         const QString path = savePath.isNull() ? saveDir.path() : savePath;
-        EXPECT_EQ(downloads.pressDownload(DownloadJobRequest{path, std::move(albums)}),
+        EXPECT_EQ(downloads.pressDownload(DownloadJobRequest{path, std::move(albums), listed}),
                   DownloadStart::Started);
         downloads.wait();
         EXPECT_EQ(session.downState.load(), JobState::Idle);
@@ -171,7 +173,7 @@ protected:
     // The same on the calling thread, as `phodex-cli download` runs it.
     DownloadJobResult RunDownload(std::vector<int> albums) {
         const std::optional<DownloadJobResult> result =
-            downloads.run(DownloadJobRequest{saveDir.path(), std::move(albums)});
+            downloads.run(DownloadJobRequest{saveDir.path(), std::move(albums), listed});
         EXPECT_TRUE(result.has_value());
         EXPECT_EQ(session.downState.load(), JobState::Idle);
         return result.value_or(DownloadJobResult{});
@@ -185,6 +187,7 @@ protected:
     }
 
     QTemporaryDir saveDir;
+    Listing listed; // what ListOwner's listing found out: the downloads carry it
     DownloadJob downloads{env};
 };
 

@@ -29,7 +29,7 @@ TEST_F(ListJobTest, ListingFillsTheStoreShowsEachRowAndReportsTheCount) {
     const ListJobResult result = runList(TestSiteAddress("alice"));
 
     EXPECT_EQ(result.albumCount, 7);
-    EXPECT_FALSE(result.startAtOnce);
+    EXPECT_FALSE(result.listing.startAtOnce);
     ASSERT_EQ(session.albums.count(), 7);
     const AlbumInfo third = session.albums.At(2);
     EXPECT_EQ(third.name, "Album 3");
@@ -47,7 +47,7 @@ TEST_F(ListJobTest, ListingFillsTheStoreShowsEachRowAndReportsTheCount) {
     EXPECT_EQ(observer.eventsWith("state:list:"), (QStringList{"1", "0"}));
     EXPECT_EQ(observer.events().first(), "cleared");
     EXPECT_EQ(session.listState.load(), JobState::Idle);
-    EXPECT_EQ(session.ownerFolder(), "Alice/");
+    EXPECT_EQ(job.lastResult().listing.ownerFolder, "Alice/");
     EXPECT_TRUE(prompt.informations().isEmpty());
 }
 

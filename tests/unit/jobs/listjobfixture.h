@@ -54,15 +54,16 @@ protected:
     ScopedPacer pacerScope{pauses};
     QTemporaryDir workDir;
     Session session;
+    SiteValues siteValues;
     SiteTable table = MakeSiteTable();
     RecordingJobObserver observer;
     ScriptedUserPrompt prompt;
     NullBrowserBridge browser;
     FixedKeyState keys;
     RecordingShell shell;
-    JobEnv env{session, table, observer, prompt, browser, keys, shell};
+    JobEnv env{session, siteValues, table, observer, prompt, browser, keys, shell};
     int downloadPresses = 0;
-    ListJob job{env, [this] { ++downloadPresses; }};
+    ListJob job{env, [this](const Listing&) { ++downloadPresses; }};
 };
 
 } // namespace phodex::test

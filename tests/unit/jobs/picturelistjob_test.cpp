@@ -22,7 +22,7 @@ TEST_F(PictureLists, ExportWritesTheAlbumsAddressesInTurnWithoutDownloading) {
 
     const QString path = saveDir.path() + QStringLiteral("/list.txt");
     PictureListJob lists(env);
-    ASSERT_TRUE(lists.startExport({2, 0, 1}, kPhotoSiteListType, path));
+    ASSERT_TRUE(lists.startExport({2, 0, 1}, listed, path));
     lists.wait();
 
     EXPECT_EQ(ReadFile(path), AddressLines({"3a.jpg", "1a.jpg", "1b.jpg", "2x.jpg"}));

@@ -183,12 +183,13 @@ TEST(SiteTableTest, AnOperationNotWrittenYetFindsNothingAndSaysSo) {
     // not been given this one stands for a family still being written.
     const SiteTable table;
     Session session;
+    SiteValues siteValues;
     RecordingJobObserver observer;
     NullUserPrompt prompt;
     NullBrowserBridge browser;
     FixedKeyState keys;
     RecordingShell shell;
-    const JobEnv env{session, table, observer, prompt, browser, keys, shell};
+    const JobEnv env{session, siteValues, table, observer, prompt, browser, keys, shell};
     NullListContext ctx(env, Category::Instagram, SettingsRecord{}, ExtensionSettings{});
     ASSERT_FALSE(table.list("InstagramListAlbums"));
     RunList(ctx, "InstagramListAlbums", QStringLiteral("someone"));

@@ -64,8 +64,7 @@ QString TestSiteAddress(const std::string& user) {
 void AddTestCategory(SiteTable& table, const SiteRow& row) {
     SiteDispatch inTurn{
         .listType = row.listType, .claims = {}, .run = [](ListContext& ctx, QString address) {
-            const SiteRow* found =
-                ctx.env.sites.rowFor(ctx.listType(), ctx.session().subType.load());
+            const SiteRow* found = ctx.env.sites.rowFor(ctx.listType(), ctx.listing().subType);
             if (!found)
                 return;
             for (const ListOp op : found->listOps) {
@@ -103,8 +102,8 @@ void TestSiteListAlbums(ListContext& ctx, const QString& address) {
         QString page = GetText(response, kTextInflate | kTextUtf8);
         if (walk.pages() == 1) {
             QString title = page;
-            ctx.session().setOwnerFolder(
-                GetBetween(title, QStringLiteral("<title>"), QStringLiteral("的相册")));
+            ctx.listing().ownerFolder =
+                GetBetween(title, QStringLiteral("<title>"), QStringLiteral("的相册"));
         }
         const bool more = page.contains(QStringLiteral("class=\"next\""));
         QStringList items;
