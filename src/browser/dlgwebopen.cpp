@@ -2,7 +2,7 @@
 #include "browser/dlgwebopen.h"
 
 #include "browser/addressbar.h"
-#include "browser/qzonetoken.h"
+#include "core/installedsites.h"
 #include "core/seams/browserbridge.h"
 #include "core/sitevalues.h"
 
@@ -65,25 +65,31 @@ void CDlgWebOpen::tick() {
 void CDlgWebOpen::reject() {
     if (m_closing)
         return;
-    if (!m_siteValues || !IsQqPageAddress(browser().currentAddress())) {
+    std::vector<LoginPageValue> values;
+    if (m_siteValues)
+        values = InstalledLoginPageValues(browser().currentAddress());
+    if (values.empty()) {
         BrowserDialog::reject();
         return;
     }
     m_closing = true;
     QPointer<CDlgWebOpen> self = this;
-    browser().pageText(true, kTokenReadMs, [self](const QString& bodyHtml) {
+    browser().pageText(true, kTokenReadMs, [self, values](const QString& bodyHtml) {
         if (!self)
             return;
-        self->keepToken(bodyHtml);
+        self->keepPageValues(values, bodyHtml);
         self->m_closing = false;
         self->BrowserDialog::reject();
     });
 }
 
-void CDlgWebOpen::keepToken(const QString& bodyHtml) {
-    const QString token = ExtractQzonePageToken(bodyHtml);
-    if (!token.isEmpty())
-        m_siteValues->setValue(kQzonePageTokenKey, token);
+void CDlgWebOpen::keepPageValues(const std::vector<LoginPageValue>& values,
+                                 const QString& bodyHtml) {
+    for (const LoginPageValue& value : values) {
+        const QString text = value.extract(bodyHtml);
+        if (!text.isEmpty())
+            m_siteValues->setValue(value.key, text);
+    }
 }
 
 } // namespace phodex

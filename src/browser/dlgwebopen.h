@@ -2,8 +2,11 @@
 #pragma once
 
 #include "browser/browserdialog.h"
+#include "core/loginitem.h"
 
 #include <QTimer>
+
+#include <vector>
 
 namespace phodex {
 
@@ -11,8 +14,9 @@ class SiteValues;
 
 // The site login window: the user logs in on the site's own page and closes
 // the window; the login's cookies reach the engine through the shared jar.
-// Closed by the user on a QQ page, it first reads the page's QQ Zone token
-// into the run's site values. Open it modeless with show(), or modal with open().
+// Closed by the user on a page a site reads values from (see LoginPageValue),
+// it first reads them into the run's site values. Open it modeless with show(), or modal with
+// open().
 class CDlgWebOpen : public BrowserDialog {
     Q_OBJECT
 public:
@@ -33,7 +37,7 @@ public:
     void setTickMs(int ms) { m_tickMs = ms; }
     int ticks() const { return m_ticks; }
 
-    // The user's close: the QQ Zone token first, when the page is a QQ page.
+    // The user's close: the page's values first, when a site reads any.
     void reject() override;
 
 protected:
@@ -43,7 +47,7 @@ private:
     void initialise();
     void openTyped();
     void tick();
-    void keepToken(const QString& bodyHtml);
+    void keepPageValues(const std::vector<LoginPageValue>& values, const QString& bodyHtml);
 
     SiteValues* m_siteValues;
     QString m_address;

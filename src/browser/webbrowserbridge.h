@@ -27,7 +27,7 @@ struct BridgeOptions {
     // only a message to the user.
     bool loginWindows = true;
     std::function<void(const QString& message)> loginUnavailable;
-    SiteValues* siteValues = nullptr; // receives the QQ Zone page token of login windows
+    SiteValues* siteValues = nullptr; // receives what login windows read from their pages
     int loginTickMs = 1000;           // one "second" of the login windows' close timer
     int capturePollMs = 1500;
 };

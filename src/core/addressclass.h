@@ -24,14 +24,14 @@ bool containsMarker(const QString& text, const QString& marker);
 // The category the address's markers select, or Category::None when none does.
 // The markers of all families are tried by rank and the first one found
 // decides, unless the address also holds a marker of the category it gives
-// way to. Category::Zol is never the answer: ZOL addresses go to Category::Jd.
+// way to. A category only ever chosen by hand has no markers and is never the answer.
 Category categoryFromMarkers(const QString& address);
 
 // The texts of the markers that select category, in the families' order.
 QStringList categoryMarkers(Category category);
 
-// The variant of category an address names (Tencent Weibo or QQ group albums
-// for QQ), or nullopt when it names none.
+// The variant of category an address names (by its family's sub-type
+// markers), or nullopt when it names none.
 std::optional<SubType> subTypeFromAddress(Category category, const QString& address);
 
 } // namespace phodex

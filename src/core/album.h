@@ -15,7 +15,7 @@ struct AlbumInfo {
     QString name;  // shown in the grid and used for the folder; clean and unique once stored
     QString key;   // what the site's picture operation needs to find the album again
     QString cover; // cover picture address (thumbnail view); a few sites store a marker
-    QString info;  // site-specific (QQ group: the creation time, escape ?5 of folder names)
+    QString info;  // site-specific (where its category says so, escape ?5 of folder names)
     QString extra; // site-specific
     qint32 photoCount = -1; // -1 when the site does not tell
     qint32 flags = 0; // kAlbumEncrypted | kAlbumPrivate | kAlbumFriendsOnly, or kAlbumRemarkNumber

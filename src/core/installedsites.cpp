@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "core/installedsites.h"
 
+#include "core/addressclass.h"
 #include "settings/defaults.h"
+
+#include <algorithm>
 
 namespace phodex {
 namespace {
@@ -46,6 +49,28 @@ const CategoryInfo* InstalledCategory(Category category) {
         }
     }
     return nullptr;
+}
+
+std::vector<ExtensionSwitch> InstalledExtensionSwitches() {
+    std::vector<ExtensionSwitch> switches;
+    for (const SiteFamily& family : Installed())
+        switches.insert(switches.end(), family.extensionSwitches.begin(),
+                        family.extensionSwitches.end());
+    return switches;
+}
+
+std::vector<LoginPageValue> InstalledLoginPageValues(const QString& address) {
+    std::vector<LoginPageValue> values;
+    for (const SiteFamily& family : Installed()) {
+        for (const LoginPageValue& value : family.loginPageValues) {
+            const QStringList markers = categoryMarkers(value.category);
+            if (std::any_of(markers.begin(), markers.end(), [&address](const QString& marker) {
+                    return containsMarker(address, marker);
+                }))
+                values.push_back(value);
+        }
+    }
+    return values;
 }
 
 } // namespace phodex

@@ -20,5 +20,9 @@ const std::vector<SiteFamily>& InstalledSiteFamilies();
 QStringList InstalledHostNames();
 // What the owning family declares of the category; nullptr when none does.
 const CategoryInfo* InstalledCategory(Category category);
+// The switches of the extension INI file all installed families read.
+std::vector<ExtensionSwitch> InstalledExtensionSwitches();
+// What a login window closing on address reads from its page.
+std::vector<LoginPageValue> InstalledLoginPageValues(const QString& address);
 
 } // namespace phodex

@@ -24,7 +24,7 @@ struct Listing {
     // A listing of this category that found out nothing yet.
     explicit Listing(Category category) : category(category) {}
 
-    Category category = Category::Qq;
+    Category category = kFirstCategory;
     SubType subType = kNoSubType;
     QString address;     // the address as typed: a few picture operations read it back
     QString ownerFolder; // the owner's folder level; one clean component ending "/" once finished

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/subtype.h"
+#include "settings/category.h"
 
 #include <QString>
 
@@ -35,6 +36,17 @@ struct LoginItem {
     LoginWindow window = LoginWindow::Site;
     int menuPosition = 0; // the menu lists the items of all families by this, lowest first
     std::function<QString(const LoginRequest& request)> firstPage;
+};
+
+// What a site's login window reads from the page it shows when the user
+// closes it, for the site's later requests (a page token): only on a page
+// whose address holds one of the category's markers past its first character.
+struct LoginPageValue {
+    Category category = Category::None;
+    QString key; // the SiteValues key it is kept under
+    // The value in the page's body; "" when the page holds none, and nothing
+    // is kept then.
+    std::function<QString(const QString& bodyHtml)> extract;
 };
 
 } // namespace phodex

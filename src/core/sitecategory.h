@@ -47,11 +47,24 @@ struct CategoryInfo {
     // items' bits count too); an option no category declares is offered everywhere.
     std::uint16_t ownOptions = 0;
     std::vector<SiteOptionItem> optionItems;
+    // Every option bit the category offers as its own: ownOptions and its items'.
+    std::uint16_t ownedOptionBits() const {
+        std::uint16_t bits = ownOptions;
+        for (const SiteOptionItem& item : optionItems)
+            bits |= item.item.flag;
+        return bits;
+    }
     // What a first run gives the category beyond the settings every category starts with.
     std::function<void(NamingProfile&, DownloadParams&)> firstRun;
     // The name the format fix gives a file whose type it cannot tell;
     // empty keeps the file's name.
     QString unknownFormatSuffix;
+    // Text without a web scheme is an account number the dispatch takes;
+    // elsewhere it is refused before any request.
+    bool takesBareNumbers = false;
+    // The albums' info text is escape ?5 of folder names (elsewhere ?5 stays
+    // as typed there).
+    bool infoNamesFolders = false;
 };
 
 } // namespace phodex

@@ -7,7 +7,7 @@
 namespace phodex {
 
 // A list or picture operation goes by the name of its adapter function
-// ("QzoneListAlbums"), which its family's adapters header holds once as a
+// ("<Site>ListAlbums"), which its family's adapters header holds once as a
 // constant: rows name the operations that serve them, the family registers
 // them under the same names, and a test can put its own operation in place of
 // any of them.

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-// The state behind the category box and the QQ sub-type box, and the rules
+// The state behind the category box and the sub-type box, and the rules
 // that keep them in step with the address the user types. The window forwards
 // its events here and then shows the state; it must update its widgets with
 // their change signals blocked, or the sub-type choice made by
@@ -19,7 +19,7 @@ namespace phodex {
 
 class SiteSelector {
 public:
-    // As at start-up: the QQ category with its sub-type box on its first entry.
+    // As at start-up: the first category with its sub-type box on its first entry.
     SiteSelector();
 
     // Runs on every edit of the address box (and on a pick from its history).
@@ -56,8 +56,8 @@ public:
 
 private:
     int m_categoryCount = kCategoryCount;
-    Category m_categorySelection = Category::Qq;
-    Category m_listType = Category::Qq;
+    Category m_categorySelection = kFirstCategory;
+    Category m_listType = kFirstCategory;
     bool m_subTypeVisible = false;
     std::vector<SubTypeEntry> m_subTypeBox; // of the last category that had a box
     QStringList m_subTypeEntries;

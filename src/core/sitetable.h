@@ -7,6 +7,7 @@
 #include "core/siteops.h"
 #include "core/subtype.h"
 #include "settings/category.h"
+#include "settings/extension.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,7 +34,7 @@ using PictureOperation = std::function<void(PictureContext& ctx, int albumIndex)
 // One row of the site table: a category and variant, and the operations that
 // serve it, in the order they are tried while nothing was found.
 struct SiteRow {
-    Category listType = Category::Qq;
+    Category listType = kFirstCategory;
     std::vector<SubType> subTypes; // the variants it serves
     // Also serves every variant no row of the category names, no variant among them.
     bool categoryDefault = false;
@@ -47,7 +48,7 @@ struct SiteRow {
 // message when nothing was found, sets SubType, the owner folder and the text
 // slots, and asks for the download to start at once where the site wants it.
 struct SiteDispatch {
-    Category listType = Category::Qq;
+    Category listType = kFirstCategory;
     // The addresses of the category this dispatch takes; empty: every address
     // that no other dispatch of the category claims.
     std::function<bool(const QString& address, SubType subType)> claims;
@@ -67,6 +68,8 @@ struct SiteFamily {
     std::vector<AddressMarker> markers;
     std::vector<SubTypeMarker> subTypeMarkers;
     std::vector<LoginItem> loginItems; // the login menu items that serve its sites
+    std::vector<LoginPageValue> loginPageValues;
+    std::vector<ExtensionSwitch> extensionSwitches; // what its operations read of the INI file
     std::vector<PlaceholderRule> placeholders;
     // The categories this family owns; a category shared by two families is
     // declared by one of them.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "download/naming.h"
 
+#include "core/installedsites.h"
 #include "download/picturetype.h"
 #include "download/sanitizename.h"
 #include "text/componentlimit.h"
@@ -68,9 +69,9 @@ void ReplaceFolderEscapes(QString& name, const NamingContext& album) {
     ReplaceEscape(name, '1', album.albumName);
     ReplaceEscape(name, '3', Number(position));
     ReplaceEscape(name, '4', Number(album.albumCount - album.listIndex));
-    if (album.listType == Category::Qq) {
+    if (const CategoryInfo* info = InstalledCategory(album.listType);
+        info && info->infoNamesFolders)
         ReplaceEscape(name, '5', album.albumInfo);
-    }
     ReplaceEscape(name, '9', Number4(position));
 }
 

@@ -17,9 +17,9 @@ namespace phodex {
 // it is downloaded in.
 struct NamingContext {
     NamingProfile profile;
-    Category listType = Category::Qq;
+    Category listType = kFirstCategory;
     QString albumName;
-    QString albumInfo;     // ?5 of folder names, QQ Zone only
+    QString albumInfo;     // ?5 of folder names, where the category says so
     int listIndex = 0;     // 0-based position in the album list
     int reverseIndex = 0;  // ?4 of picture names
     int createdStamp = 0;  // ?5 of picture names

@@ -54,11 +54,8 @@ std::vector<OptionItem> CollectItems() {
 std::uint16_t OwnedOptions() {
     std::uint16_t owned = 0;
     for (const SiteFamily& family : InstalledSiteFamilies()) {
-        for (const CategoryInfo& info : family.categories) {
-            owned |= info.ownOptions;
-            for (const SiteOptionItem& own : info.optionItems)
-                owned |= own.item.flag;
-        }
+        for (const CategoryInfo& info : family.categories)
+            owned |= info.ownedOptionBits();
     }
     return owned;
 }
@@ -88,12 +85,7 @@ bool IsOptionOffered(std::uint16_t flag, Category listType) {
     if ((OwnedOptions() & flag) == 0)
         return true;
     const CategoryInfo* info = InstalledCategory(listType);
-    if (!info)
-        return false;
-    std::uint16_t own = info->ownOptions;
-    for (const SiteOptionItem& item : info->optionItems)
-        own |= item.item.flag;
-    return (own & flag) != 0;
+    return info && (info->ownedOptionBits() & flag) != 0;
 }
 
 } // namespace phodex

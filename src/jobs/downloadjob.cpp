@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "jobs/downloadjob.h"
 
+#include "core/installedsites.h"
 #include "core/seams/jobobserver.h"
 #include "core/seams/shell.h"
 #include "core/seams/userprompt.h"
@@ -96,7 +97,7 @@ std::optional<QString> DownloadJob::makeBasePath(const DownloadJobRequest& reque
 void DownloadJob::body(const DownloadJobRequest& request) {
     Session& s = m_env.session;
     ExtensionSettings extension = s.extension();
-    ReadExtensionSettings(s.workDir, extension);
+    ReadExtensionSettings(s.workDir, InstalledExtensionSwitches(), extension);
     s.setExtension(extension);
     DownloadJobResult result;
     const std::optional<QString> base = makeBasePath(request);

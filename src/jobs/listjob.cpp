@@ -2,6 +2,7 @@
 #include "jobs/listjob.h"
 
 #include "core/addressclass.h"
+#include "core/installedsites.h"
 #include "core/seams/jobobserver.h"
 #include "core/seams/userprompt.h"
 #include "core/webaddress.h"
@@ -90,7 +91,7 @@ void ListJob::body(const ListJobRequest& request) {
     Session& s = m_env.session;
     JobObserver& observer = m_env.observer;
     ExtensionSettings extension = s.extension();
-    ReadExtensionSettings(s.workDir, extension);
+    ReadExtensionSettings(s.workDir, InstalledExtensionSwitches(), extension);
     s.setExtension(extension);
     // The user chose this host: a gallery on their own network may be listed.
     TrustTypedHost(QUrl(WithWebScheme(request.address.trimmed())).host(QUrl::FullyEncoded));
@@ -106,10 +107,11 @@ void ListJob::body(const ListJobRequest& request) {
     observer.albumCaption(QCoreApplication::translate("phodex::Jobs", "相册列表"));
     observer.statusLine(QCoreApplication::translate("phodex::Jobs", "正在获取相册列表，请稍等..."));
     observer.detailLine(QString());
-    if (!hasWebScheme(request.address) && request.listType != Category::Qq) {
+    const CategoryInfo* category = InstalledCategory(request.listType);
+    if (!hasWebScheme(request.address) && !(category && category->takesBareNumbers)) {
         m_env.prompt.information(QCoreApplication::translate("phodex::Jobs", kNoScheme));
     } else {
-        if (request.listType == Category::Qq && request.subTypeBox != kNoSubType)
+        if (category && !category->subTypeBox.empty() && request.subTypeBox != kNoSubType)
             result.listing.subType = request.subTypeBox;
         ListJobContext ctx(m_env, result.listing, s.settings(), extension);
         DispatchList(ctx, request.address);

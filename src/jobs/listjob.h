@@ -15,9 +15,9 @@ namespace phodex {
 // What the album-list job is started with: copies of the window's inputs, so
 // that nothing the user edits meanwhile reaches the running job.
 struct ListJobRequest {
-    QString address;                  // the address box text, as typed
-    Category listType = Category::Qq; // the category box selection
-    SubType subTypeBox = kNoSubType;  // the QQ sub-type box selection; kNoSubType when hidden
+    QString address;                    // the address box text, as typed
+    Category listType = kFirstCategory; // the category box selection
+    SubType subTypeBox = kNoSubType;    // the sub-type box selection; kNoSubType when hidden
 };
 
 struct ListJobResult {

@@ -40,6 +40,10 @@ constexpr int categoryIndex(Category category) {
     return static_cast<int>(category);
 }
 
+// The category box's first entry: selected at start-up and on a fresh
+// command line, and the one whose settings stand in for a category without any.
+inline constexpr Category kFirstCategory = Category::Qq;
+
 // The category with a stored or shown index; Category::None for a negative one.
 constexpr Category categoryAt(int index) {
     return index < 0 ? Category::None : static_cast<Category>(index);

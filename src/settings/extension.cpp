@@ -24,32 +24,50 @@ std::uint8_t IniCharsetBits(const QString& value) {
     return kIniCharsetAnsi;
 }
 
-void ReadExtensionSettings(const QString& workDir, ExtensionSettings& settings) {
-    settings.qzoneV2Charset = kIniCharsetAnsi;
-    settings.qzoneV3Charset = kIniCharsetAnsi;
-    settings.taobaoPriceInName = false;
-    settings.taobaoPriceDelta = 0;
+namespace {
 
+QString Key(const ExtensionSwitch& entry) {
+    return QString::fromUtf16(entry.section) + u'\n' + QString::fromUtf16(entry.name);
+}
+
+} // namespace
+
+QString ExtensionSettings::text(const ExtensionSwitch& entry) const {
+    const auto found = m_values.constFind(Key(entry));
+    return found != m_values.cend() ? *found : QString::fromUtf16(entry.fallback);
+}
+
+int ExtensionSettings::number(const ExtensionSwitch& entry) const {
+    const QString value = text(entry);
+    return IniValueInt(value.isEmpty() ? QString::fromUtf16(entry.fallback) : value);
+}
+
+void ExtensionSettings::set(const ExtensionSwitch& entry, const QString& value) {
+    m_values.insert(Key(entry), value);
+}
+
+void ExtensionSettings::reset(const ExtensionSwitch& entry) {
+    m_values.remove(Key(entry));
+}
+
+void ReadExtensionSettings(const QString& workDir, const std::vector<ExtensionSwitch>& switches,
+                           ExtensionSettings& settings) {
     const QString path = QDir(workDir).filePath(QString::fromUtf16(kExtensionIniName));
-    if (!QFileInfo(path).isFile())
-        return;
+    const bool present = QFileInfo(path).isFile();
     const CIni ini(path);
-    const QString qzone = QStringLiteral("QQ空间");
-    const QString taobao = QStringLiteral("淘宝");
-    const QString ansi = QStringLiteral("ANSI");
-
-    settings.qzoneV2Charset = IniCharsetBits(ini.GetString(qzone, QStringLiteral("V2编码"), ansi));
-    settings.qzoneV3Charset = IniCharsetBits(ini.GetString(qzone, QStringLiteral("V3编码"), ansi));
-    settings.qzoneTitleMode = ini.GetInt(qzone, QStringLiteral("取原始名方式"), 1);
-    settings.qzoneLargePictures = ini.GetInt(qzone, QStringLiteral("下载大图"), 0);
-    settings.moodListMode = ini.GetInt(QStringLiteral("QQ说说"), QStringLiteral("下载方式"), 0);
-    settings.taobaoPriceDelta = ini.GetInt(taobao, QStringLiteral("价格增减"), 0);
-    settings.taobaoBig5 = ini.GetInt(taobao, QStringLiteral("繁体"), 0);
-    settings.jdVariantPictures =
-        ini.GetInt(QStringLiteral("京东"), QStringLiteral("图片获取方式"), 1);
-    const QString price =
-        ini.GetString(taobao, QStringLiteral("图片名中是否有价格"), QStringLiteral("无"));
-    settings.taobaoPriceInName = price.startsWith(QStringLiteral("有"));
+    for (const ExtensionSwitch& entry : switches) {
+        if (!present) {
+            if (entry.resetWithoutFile)
+                settings.reset(entry);
+            continue;
+        }
+        const std::optional<QString> value =
+            ini.Find(QString::fromUtf16(entry.section), QString::fromUtf16(entry.name));
+        if (value)
+            settings.set(entry, *value);
+        else
+            settings.reset(entry);
+    }
 }
 
 } // namespace phodex

@@ -26,11 +26,19 @@ QString CIni::GetString(const QString& section, const QString& key,
     return ReadValue(m_path, section, key).value_or(defaultValue);
 }
 
+std::optional<QString> CIni::Find(const QString& section, const QString& key) const {
+    return ReadValue(m_path, section, key);
+}
+
 int CIni::GetInt(const QString& section, const QString& key, int defaultValue) const {
     const std::optional<QString> value = ReadValue(m_path, section, key);
     if (!value || value->isEmpty())
         return defaultValue;
-    return LeadingInt(QStringView(*value).first(qMin(value->size(), kIntValueUnits)));
+    return IniValueInt(*value);
+}
+
+int IniValueInt(QStringView value) {
+    return LeadingInt(value.first(qMin(value.size(), kIntValueUnits)));
 }
 
 int LeadingInt(QStringView text) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
+#include <optional>
 #include <utility>
 
 namespace phodex {
@@ -22,10 +24,16 @@ public:
     // The leading decimal number of the value's first 64 characters (0 when
     // it has no digits); defaultValue when the key is absent or empty.
     int GetInt(const QString& section, const QString& key, int defaultValue) const;
+    // The key's value as written; nullopt when the file or the key is absent.
+    std::optional<QString> Find(const QString& section, const QString& key) const;
 
 private:
     QString m_path;
 };
+
+// The number a value holds as GetInt reads it: the leading decimal number of
+// its first 64 characters (0 when it has no digits).
+int IniValueInt(QStringView value);
 
 // The leading, optionally signed decimal number of text, saturated to the
 // int range; 0 when text does not start with one.

@@ -39,7 +39,7 @@ void CPhodexDlg::importList() {
     }
     const Category listType = this->listType();
     const DownloadParams params =
-        m_session.settings().downloadFor(hasSettingsEntry(listType) ? listType : Category::Qq);
+        m_session.settings().downloadFor(hasSettingsEntry(listType) ? listType : kFirstCategory);
     m_pictureLists->startImport(addresses, folder, params);
 }
 

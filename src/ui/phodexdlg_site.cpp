@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The category box, the QQ sub-type box and the address that drives them.
+// The category box, the sub-type box and the address that drives them.
 #include "ui/phodexdlg.h"
 
 #include "core/catalogue.h"
@@ -53,15 +53,15 @@ void CPhodexDlg::showSelector() {
     const QSignalBlocker blockCategory(m_category);
     const QSignalBlocker blockSubType(m_subType);
     m_category->setCurrentIndex(categoryIndex(listType()));
-    const bool qq = m_selector.subTypeBoxVisible();
-    if (qq) {
+    const bool box = m_selector.subTypeBoxVisible();
+    if (box) {
         if (m_subType->count() != m_selector.subTypeEntries().size()) {
             m_subType->clear();
             m_subType->addItems(m_selector.subTypeEntries());
         }
         m_subType->setCurrentIndex(m_selector.subTypeSelection());
     }
-    m_subType->setVisible(qq);
+    m_subType->setVisible(box);
     refreshOptionItems();
 }
 

@@ -88,7 +88,7 @@ void CPhodexDlg::prepared() {
         m_category->addItems(categoryEntries());
         m_selector.setCategoryCount(m_category->count());
     }
-    m_selector.selectCategory(Category::Qq);
+    m_selector.selectCategory(kFirstCategory);
     addressEdited(m_address->text());
     m_session.ready = true;
     if (m_splash)

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // How the browser windows read the addresses they are given.
+#include "adapters/qzone/qzonetoken.h"
 #include "browser/browseraddress.h"
 #include "browser/chromiumflags.h"
-#include "browser/qzonetoken.h"
+#include "core/installedsites.h"
 
 #include <gtest/gtest.h>
 
@@ -107,12 +108,20 @@ TEST(QzonePageToken, TakesTheQuotedValueAfterTheMarkerWhenLongEnough) {
         EXPECT_EQ(ExtractQzonePageToken(c.html), c.token) << qPrintable(c.html);
 }
 
+// A login window reads the token only on addresses with the QQ domain past
+// their start, and nothing on any other page.
 TEST(QzonePageToken, OnlyAddressesWithTheQqDomainPastTheirStartAreQqPages) {
-    EXPECT_TRUE(IsQqPageAddress(QStringLiteral("https://user.qzone.qq.com/10001")));
-    EXPECT_TRUE(IsQqPageAddress(QStringLiteral("https://qzone.qq.com/")));
-    EXPECT_FALSE(IsQqPageAddress(QStringLiteral("qq.com/at-the-start")));
-    EXPECT_FALSE(IsQqPageAddress(QStringLiteral("https://www.moko.cc/")));
-    EXPECT_FALSE(IsQqPageAddress(QString()));
+    const auto keys = [](const char* address) {
+        QStringList found;
+        for (const LoginPageValue& value : InstalledLoginPageValues(QString::fromLatin1(address)))
+            found << value.key;
+        return found;
+    };
+    EXPECT_EQ(keys("https://user.qzone.qq.com/10001"), QStringList{kQzonePageTokenKey});
+    EXPECT_EQ(keys("https://qzone.qq.com/"), QStringList{kQzonePageTokenKey});
+    EXPECT_EQ(keys("qq.com/at-the-start"), QStringList{});
+    EXPECT_EQ(keys("https://www.moko.cc/"), QStringList{});
+    EXPECT_EQ(keys(""), QStringList{});
 }
 
 } // namespace

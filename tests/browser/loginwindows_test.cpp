@@ -2,6 +2,7 @@
 // The login windows: opening, the close timer, the QQ Zone token, Enter in
 // the address field, and a login whose cookies the next listing sends.
 #include "adapters/qzone/qzonesubtypes.h"
+#include "adapters/qzone/qzonetoken.h"
 #include "browser/addressbar.h"
 #include "browser/dlgweb.h"
 #include "browser/dlgwebopen.h"

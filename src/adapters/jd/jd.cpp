@@ -206,7 +206,7 @@ void JdListPhotos(PictureContext& ctx, int albumIndex) {
         return;
     QStringList items;
     if (SplitBy(block, QStringLiteral("class=\"item"), items) > 0 &&
-        ctx.extension().jdVariantPictures == 1) {
+        ctx.extension().number(kJdVariantPictures) == 1) {
         WalkVariants(ctx, album, page, Variants(items), albumIndex);
         return;
     }

@@ -49,6 +49,7 @@ SiteFamily JdFamily() {
         .hostNames = {JdHosts::itemHost()},
         .markers = {{.category = Category::Jd, .text = JdHosts::jdMarker(), .rank = 210},
                     {.category = Category::Jd, .text = JdHosts::jdHkMarker(), .rank = 230}},
+        .extensionSwitches = {kJdVariantPictures},
         .categories = {{.category = Category::Jd,
                         .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "京东/ZOL产品"),
                         .ownOptions = kProductOptions,

@@ -55,7 +55,7 @@ void QqGroupListPhotos(PictureContext& ctx, int albumIndex) {
     request.pauseSeconds = 5;
     CUrlResponse response;
     PageWalk walk;
-    const int titleMode = ctx.extension().qzoneTitleMode;
+    const int titleMode = ctx.extension().number(kQzoneTitleMode);
     for (int start = 0; walk.nextPage(); start += kPhotosPerRequest) {
         request.url = PhotoListAddress(album.key, start);
         const QString text = FetchText(response, request, kTextInflate | kTextUtf8);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/siteops.h"
+#include "settings/extension.h"
 
 #include <QString>
 
@@ -21,6 +22,18 @@ inline constexpr PictureOp kQzoneListPhotos{"QzoneListPhotos"};
 inline constexpr PictureOp kQzoneListPhotosV2{"QzoneListPhotosV2"};
 inline constexpr PictureOp kQqGroupListPhotos{"QqGroupListPhotos"};
 inline constexpr PictureOp kTencentWeiboListPhotos{"TencentWeiboListPhotos"};
+
+// The switches of the extension INI file the QQ operations read.
+inline constexpr ExtensionSwitch kQzoneV2Charset{u"QQ空间", u"V2编码", u"ANSI",
+                                                 true}; // older album list
+inline constexpr ExtensionSwitch kQzoneV3Charset{u"QQ空间", u"V3编码", u"ANSI",
+                                                 true}; // newer album list
+// 1: a picture's title from its name, else from its description first.
+inline constexpr ExtensionSwitch kQzoneTitleMode{u"QQ空间", u"取原始名方式", u"1"};
+// Non-zero: the "url" address instead of "raw".
+inline constexpr ExtensionSwitch kQzoneLargePictures{u"QQ空间", u"下载大图", u"0"};
+// 123 lifts the five-page limit of the posts' listing.
+inline constexpr ExtensionSwitch kQzoneMoodListMode{u"QQ说说", u"下载方式", u"0"};
 
 // qq: the owner's QQ number.
 void QzoneListAlbums(ListContext& ctx, const QString& qq);

@@ -3,6 +3,7 @@
 #include "adapters/qzone/qzoneadapters.h"
 #include "adapters/qzone/qzonehosts.h"
 #include "adapters/qzone/qzonesubtypes.h"
+#include "adapters/qzone/qzonetoken.h"
 #include "core/catalogue.h"
 #include "core/sitetable.h"
 #include "text/markers.h"
@@ -86,6 +87,12 @@ SiteFamily QzoneFamily() {
                             [](const LoginRequest&) {
                                 return Https(QzoneHosts::tencentWeiboHost());
                             }}},
+        // The QQ group requests carry the token of the page a login window closed on.
+        .loginPageValues = {{.category = Category::Qq,
+                             .key = kQzonePageTokenKey,
+                             .extract = ExtractQzonePageToken}},
+        .extensionSwitches = {kQzoneV2Charset, kQzoneV3Charset, kQzoneTitleMode,
+                              kQzoneLargePictures, kQzoneMoodListMode},
         .categories = {{.category = Category::Qq,
                         .caption = QT_TRANSLATE_NOOP("phodex::Catalogue", "QQ空间/QQ群/腾讯微博"),
                         .subTypeBox = {{QT_TRANSLATE_NOOP("phodex::Catalogue", "QQ空间相册"),
@@ -93,7 +100,11 @@ SiteFamily QzoneFamily() {
                                        {QT_TRANSLATE_NOOP("phodex::Catalogue", "QQ群相册"),
                                         QqSubType::QqGroupAlbums},
                                        {QT_TRANSLATE_NOOP("phodex::Catalogue", "腾讯微博相册"),
-                                        QqSubType::TencentWeiboAlbums}}}},
+                                        QqSubType::TencentWeiboAlbums}},
+                        // A bare QQ or group number.
+                        .takesBareNumbers = true,
+                        // A QQ group album's creation time.
+                        .infoNamesFolders = true}},
     };
 }
 

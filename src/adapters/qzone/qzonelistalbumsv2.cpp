@@ -33,7 +33,8 @@ void QzoneListAlbumsV2(ListContext& ctx, const QString& qq) {
     StoreQzoneRoute(ctx.listing(), *route);
     CUrlResponse response;
     const QString text =
-        FetchText(response, request, int(ctx.extension().qzoneV2Charset) | kTextInflate);
+        FetchText(response, request,
+                  int(IniCharsetBits(ctx.extension().text(kQzoneV2Charset))) | kTextInflate);
     if (text.isEmpty() || QzoneAlbumListRefused(ctx, text, qq))
         return;
     PageWalk walk;

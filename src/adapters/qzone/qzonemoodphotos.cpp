@@ -95,7 +95,7 @@ void QzoneListMoodPhotos(PictureContext& ctx, int albumIndex) {
                 return;
         }
         const bool more = posts.size() == kPostsPerPage + 1;
-        if (pages == kPageLimit && ctx.extension().moodListMode != kAllPages)
+        if (pages == kPageLimit && ctx.extension().number(kQzoneMoodListMode) != kAllPages)
             return;
         pacer().sleepMs((20 + pages) * 200);
         if (!more)

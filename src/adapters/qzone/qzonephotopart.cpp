@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/qzone/qzonephotopart.h"
+#include "adapters/qzone/qzoneadapters.h"
 
 #include "adapters/common/adapterkit.h"
 #include "adapters/qzone/qqcommon.h"
@@ -81,8 +82,8 @@ QString WithFallback(const QString& address, const QString& fallback) {
 
 bool AddQzonePhotos(PictureContext& ctx, const QStringList& parts, int albumIndex, PageWalk& walk,
                     PhotoService service) {
-    const int titleMode = ctx.extension().qzoneTitleMode;
-    const bool large = ctx.extension().qzoneLargePictures != 0;
+    const int titleMode = ctx.extension().number(kQzoneTitleMode);
+    const bool large = ctx.extension().number(kQzoneLargePictures) != 0;
     for (qsizetype i = 1; i < parts.size(); ++i) {
         const QString& part = parts.at(i);
         const QString address = service == PhotoService::Current ? QzonePhotoAddress(part, large)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/qzone/qzoneroute.h"
 #include "adapters/common/adapterkit.h"
+#include "adapters/qzone/qzoneadapters.h"
 #include "adapters/qzone/qzonehosts.h"
 
 #include "adapters/qzone/qqcommon.h"
@@ -57,8 +58,9 @@ std::optional<QzoneRoute> RequestQzoneRoute(ListContext& ctx, const QString& qq,
         ctx.env.prompt.information(QCoreApplication::translate("phodex::Sites", kRouteFailed));
         return std::nullopt;
     }
-    const int textFlags =
-        caller == RouteCaller::Albums ? int(ctx.extension().qzoneV3Charset) : kTextInflate;
+    const int textFlags = caller == RouteCaller::Albums
+                              ? int(IniCharsetBits(ctx.extension().text(kQzoneV3Charset)))
+                              : kTextInflate;
     QzoneRoute route = ParseQzoneRoute(GetText(response, textFlags));
     StoreQzoneRoute(ctx.listing(), route);
     return route;

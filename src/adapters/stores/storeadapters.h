@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/siteops.h"
+#include "settings/extension.h"
 
 #include <QString>
 
@@ -22,6 +23,16 @@ inline constexpr PictureOp kAlibaba1688ListPhotos{"Alibaba1688ListPhotos"};
 inline constexpr PictureOp kAlibabaListPhotos{"AlibabaListPhotos"};
 inline constexpr PictureOp kAliExpressListPhotos{"AliExpressListPhotos"};
 inline constexpr PictureOp kAliExpressListImagePaths{"AliExpressListImagePaths"};
+
+// The switches of the extension INI file the Taobao operations read.
+// A value starting with "有": the price goes into the picture names.
+inline constexpr ExtensionSwitch kTaobaoPriceInName{u"淘宝", u"图片名中是否有价格", u"无", true};
+// Added to the price put in picture names.
+inline constexpr ExtensionSwitch kTaobaoPriceDelta{u"淘宝", u"价格增减", u"0", true};
+// 1: the pages are Big5.
+inline constexpr ExtensionSwitch kTaobaoBig5{u"淘宝", u"繁体", u"0"};
+// Whether the INI file asks for the price in Taobao's picture names.
+bool TaobaoPriceInNames(const ExtensionSettings& ini);
 
 // address: a Taobao or Tmall product page ("item." in it) or a "tbskip."
 // page; leaves the page for the picture step.

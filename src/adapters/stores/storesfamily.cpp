@@ -162,6 +162,7 @@ SiteFamily StoresFamily() {
                                 return Https(StoresHosts::taobaoLoginHost(),
                                              QStringLiteral("/member/login.jhtml"));
                             }}},
+        .extensionSwitches = {kTaobaoPriceInName, kTaobaoPriceDelta, kTaobaoBig5},
         .categories = {{.category = Category::Shops,
                         .caption = QT_TRANSLATE_NOOP("phodex::Catalogue",
                                                      "淘宝/天猫/1688/阿里巴巴/速卖通"),

@@ -14,18 +14,22 @@
 
 namespace phodex {
 
+bool TaobaoPriceInNames(const ExtensionSettings& ini) {
+    return ini.text(kTaobaoPriceInName).startsWith(u"有");
+}
+
 namespace {
 
 // The pages are GBK, or Big5 where the INI file says so; the list request
 // asks for no compression.
 int ListTextFlags(const JobContext& ctx) {
-    return ctx.extension().taobaoBig5 == 1 ? kTextInflate | kTextBig5 | kTextGbkPastNul
-                                           : kTextGbkPastNul;
+    return ctx.extension().number(kTaobaoBig5) == 1 ? kTextInflate | kTextBig5 | kTextGbkPastNul
+                                                    : kTextGbkPastNul;
 }
 
 int PictureTextFlags(const JobContext& ctx) {
-    return ctx.extension().taobaoBig5 == 1 ? kTextInflate | kTextBig5 | kTextGbkPastNul
-                                           : kTextInflate | kTextGbkPastNul;
+    return ctx.extension().number(kTaobaoBig5) == 1 ? kTextInflate | kTextBig5 | kTextGbkPastNul
+                                                    : kTextInflate | kTextGbkPastNul;
 }
 
 QString TaobaoProductName(QString text) {
@@ -95,10 +99,10 @@ double PriceValue(const QString& price) {
 // What the picture names start with: the price, where the INI file asks for it.
 QString PricePrefix(const JobContext& ctx, const QString& price) {
     const ExtensionSettings& ini = ctx.extension();
-    if (!ini.taobaoPriceInName || price.isEmpty())
+    if (!TaobaoPriceInNames(ini) || price.isEmpty())
         return QString();
-    if (ini.taobaoPriceDelta != 0)
-        return QString::asprintf("价格%.2f元_", PriceValue(price) + ini.taobaoPriceDelta);
+    if (const int delta = ini.number(kTaobaoPriceDelta); delta != 0)
+        return QString::asprintf("价格%.2f元_", PriceValue(price) + delta);
     return QStringLiteral("价格%1元_").arg(price);
 }
 

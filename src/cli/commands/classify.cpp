@@ -9,8 +9,8 @@
 namespace phodex::cli {
 namespace {
 
-// As if ADDRESS were typed into the address box while --site (and, for QQ,
-// --sub) were selected.
+// As if ADDRESS were typed into the address box while --site (and, for a
+// category with a sub-type box, --sub) were selected.
 int runClassify(CliContext& context) {
     SiteSelector selector;
     selector.selectCategory(context.site);

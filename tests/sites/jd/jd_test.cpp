@@ -110,7 +110,7 @@ TEST_F(JdTest, AVariantPageThatCannotBeReadIsPassedOver) {
 }
 
 TEST_F(JdTest, WithoutTheVariantWalkOnlyTheListedPageIsRead) {
-    extension.jdVariantPictures = 0;
+    extension.set(kJdVariantPictures, u"0"_s);
     listAndPictures(kProduct);
     EXPECT_TRUE(site.requests().empty());
     EXPECT_EQ(urls(), (QStringList{kBlack1, kCommon}));
@@ -130,7 +130,7 @@ TEST_F(JdTest, TheThumbnailsAreTheListInTheirBlockNotTheFirstListOfItsClass) {
         {.layout = "quoted", .fixture = "jd/item.html"},
         {.layout = "unquoted", .fixture = "jd/item-unquoted.html"},
     };
-    extension.jdVariantPictures = 0;
+    extension.set(kJdVariantPictures, u"0"_s);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
         servePage(kHost, "/100050003.html", Fixture(c.fixture));
@@ -153,7 +153,7 @@ TEST_F(JdTest, AStubPagesTargetGivesTheNameAndThePictures) {
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().startsWith("\xff\xfe"));
 
-    extension.jdVariantPictures = 0;
+    extension.set(kJdVariantPictures, u"0"_s);
     site.clearRequests();
     pictures(kJd, JdListPhotos, 0);
     EXPECT_EQ(urls(), (QStringList{kBlack1, kCommon}));
@@ -180,7 +180,7 @@ TEST_F(JdTest, ThumbnailAddressesBecomeTheLargePictures) {
          u"http://img10.360buyimg.com/n12/g15/d.jpg"_s},
         {"\\n//img10.360buyimg.com/n5/e.jpg", u"http://img10.360buyimg.com/n12/e.jpg"_s},
     };
-    extension.jdVariantPictures = 0;
+    extension.set(kJdVariantPictures, u"0"_s);
     for (const auto& c : cases) {
         servePage(kHost, "/6.html",
                   std::string("<div class=\"sku-name\">x</div><ul class=\"lh\"><li><img "

@@ -176,11 +176,11 @@ TEST_F(QzoneAlbumsTest, TheOlderListAsksOnceWithTheSkeyTokenAndMovesTheListHost)
     logIn();
     serveQzone();
     const QString reply = QString::fromStdString(Fixture("qzone/albums-0.jsonp"));
-    const std::pair<std::uint8_t, QByteArray> charsets[] = {{kIniCharsetAnsi, ToGbk(reply)},
-                                                            {kIniCharsetUtf8, reply.toUtf8()}};
+    const std::pair<QString, QByteArray> charsets[] = {{u"ANSI"_s, ToGbk(reply)},
+                                                       {u"UTF8"_s, reply.toUtf8()}};
     for (const auto& [charset, body] : charsets) {
-        SCOPED_TRACE(int(charset));
-        extension.qzoneV2Charset = charset;
+        SCOPED_TRACE(charset.toStdString());
+        extension.set(kQzoneV2Charset, charset);
         serve("alist.photo.qq.com", "/fcgi-bin/fcg_list_album_v2", body.toStdString());
         site.clearRequests();
         session.albums.clear();

@@ -87,7 +87,7 @@ TEST_F(QzoneMoodTest, FivePagesAreReadUnlessTheModeIs123) {
     };
     for (const PageLimitCase& c : cases) {
         SCOPED_TRACE(c.mode * 100 + c.fullPages);
-        extension.moodListMode = c.mode;
+        extension.set(kQzoneMoodListMode, QString::number(c.mode));
         servePosts(c.fullPages);
         site.clearRequests();
         RecordingPacer casePauses;

@@ -74,7 +74,7 @@ TEST_F(QzonePhotosTest, TheTitleComesFromTheNameOrFromTheDescriptionFirst) {
     };
     for (const TitleCase& c : cases) {
         SCOPED_TRACE(c.mode);
-        extension.qzoneTitleMode = c.mode;
+        extension.set(kQzoneTitleMode, QString::number(c.mode));
         runPictures(QzoneListPhotos, kTrip);
         EXPECT_EQ(names(), c.names);
     }
@@ -82,7 +82,7 @@ TEST_F(QzonePhotosTest, TheTitleComesFromTheNameOrFromTheDescriptionFirst) {
 
 TEST_F(QzonePhotosTest, TheLargePictureSwitchTakesTheUrlAddress) {
     listOwner();
-    extension.qzoneLargePictures = 1;
+    extension.set(kQzoneLargePictures, u"1"_s);
     runPictures(QzoneListPhotos, kTrip);
     EXPECT_EQ(
         urls(),

@@ -129,8 +129,8 @@ TEST_F(TaobaoTest, ThePriceLeadsThePictureNamesWhereTheIniFileAsksForIt) {
         {.priceInName = false, .delta = 5, .address = kItem, .first = u"主图_001.jpg"_s},
     };
     for (const auto& c : cases) {
-        extension.taobaoPriceInName = c.priceInName;
-        extension.taobaoPriceDelta = c.delta;
+        extension.set(kTaobaoPriceInName, c.priceInName ? u"有"_s : u"无"_s);
+        extension.set(kTaobaoPriceDelta, QString::number(c.delta));
         listAndPictures(c.address);
         ASSERT_FALSE(names().isEmpty());
         EXPECT_EQ(names()[0], c.first) << c.delta;
@@ -201,7 +201,7 @@ TEST_F(TaobaoTest, ASkipPageNamesItsPicturesInItsOwnText) {
         "skip/2.jpg\"><img data-src=\"\">";
     servePage("tbskip.taobao.com", "/item.htm", page);
     const QString address = u"https://tbskip.taobao.com/item.htm?id=9"_s;
-    extension.taobaoPriceInName = true;
+    extension.set(kTaobaoPriceInName, u"有"_s);
     listAndPictures(address);
 
     EXPECT_EQ(targetsAsked("tbskip.taobao.com").size(), 1u);
@@ -214,13 +214,13 @@ TEST_F(TaobaoTest, ASkipPageNamesItsPicturesInItsOwnText) {
 TEST_F(TaobaoTest, TheBig5SwitchReadsTraditionalPages) {
     servePage(kTaobaoHost, "/item.htm", Fixture("taobao/big5.html"));
     const QString address = u"https://item.taobao.com/item.htm?id=600900005"_s;
-    extension.taobaoBig5 = 1;
+    extension.set(kTaobaoBig5, u"1"_s);
     listAndPictures(address);
     EXPECT_EQ(albumNames(), QStringList{u"純棉短袖T恤-小紅的店"_s});
     EXPECT_EQ(listing.ownerFolder, u"小紅的店"_s);
     EXPECT_EQ(urls(), QStringList{u"http://img.alicdn.com/imgextra/i1/tw/O1CN01tw.jpg"_s});
 
-    extension.taobaoBig5 = 0; // read as GBK, the name is not the page's
+    extension.set(kTaobaoBig5, u"0"_s); // read as GBK, the name is not the page's
     dispatch(kShops, address);
     ASSERT_EQ(albumNames().size(), 1);
     EXPECT_NE(albumNames()[0], u"純棉短袖T恤-小紅的店"_s);

@@ -1,4 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/jd/jdadapters.h"
+#include "adapters/qzone/qzoneadapters.h"
+#include "adapters/stores/storeadapters.h"
+#include "core/installedsites.h"
 #include "settings/extension.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +20,9 @@ protected:
     QString Path() const {
         return QDir(dir.path()).filePath(QString::fromUtf16(kExtensionIniName));
     }
+    static std::uint8_t Charset(const ExtensionSettings& settings, const ExtensionSwitch& entry) {
+        return IniCharsetBits(settings.text(entry));
+    }
     void Write(const QString& text) {
         QFile file(Path());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -25,24 +32,24 @@ protected:
 
 TEST_F(ExtensionFile, WithoutTheFileTheDefaultsApply) {
     ExtensionSettings settings;
-    ReadExtensionSettings(dir.path(), settings);
-    EXPECT_EQ(settings.qzoneV2Charset, kIniCharsetAnsi);
-    EXPECT_EQ(settings.qzoneV3Charset, kIniCharsetAnsi);
-    EXPECT_EQ(settings.qzoneTitleMode, 1);
-    EXPECT_EQ(settings.qzoneLargePictures, 0);
-    EXPECT_EQ(settings.moodListMode, 0);
-    EXPECT_FALSE(settings.taobaoPriceInName);
-    EXPECT_EQ(settings.taobaoBig5, 0);
-    EXPECT_EQ(settings.taobaoPriceDelta, 0);
-    EXPECT_EQ(settings.jdVariantPictures, 1);
+    ReadExtensionSettings(dir.path(), InstalledExtensionSwitches(), settings);
+    EXPECT_EQ(Charset(settings, kQzoneV2Charset), kIniCharsetAnsi);
+    EXPECT_EQ(Charset(settings, kQzoneV3Charset), kIniCharsetAnsi);
+    EXPECT_EQ(settings.number(kQzoneTitleMode), 1);
+    EXPECT_EQ(settings.number(kQzoneLargePictures), 0);
+    EXPECT_EQ(settings.number(kQzoneMoodListMode), 0);
+    EXPECT_FALSE(TaobaoPriceInNames(settings));
+    EXPECT_EQ(settings.number(kTaobaoBig5), 0);
+    EXPECT_EQ(settings.number(kTaobaoPriceDelta), 0);
+    EXPECT_EQ(settings.number(kJdVariantPictures), 1);
 }
 
 TEST_F(ExtensionFile, AnEmptyFileGivesTheTableDefaults) {
     Write(QString());
     ExtensionSettings settings;
-    settings.qzoneTitleMode = 5;
-    settings.jdVariantPictures = 0;
-    ReadExtensionSettings(dir.path(), settings);
+    settings.set(kQzoneTitleMode, QStringLiteral("5"));
+    settings.set(kJdVariantPictures, QStringLiteral("0"));
+    ReadExtensionSettings(dir.path(), InstalledExtensionSwitches(), settings);
     EXPECT_EQ(settings, ExtensionSettings{});
 }
 
@@ -72,16 +79,16 @@ TEST_F(ExtensionFile, EveryKeyLandsInItsField) {
                          "[京东]\n"
                          "图片获取方式=0\n"));
     ExtensionSettings settings;
-    ReadExtensionSettings(dir.path(), settings);
-    EXPECT_EQ(settings.qzoneV2Charset, kIniCharsetBig5);
-    EXPECT_EQ(settings.qzoneV3Charset, kIniCharsetAuto);
-    EXPECT_EQ(settings.qzoneTitleMode, 0); // text in a number key reads as 0
-    EXPECT_EQ(settings.qzoneLargePictures, 1);
-    EXPECT_EQ(settings.moodListMode, 123);
-    EXPECT_TRUE(settings.taobaoPriceInName);
-    EXPECT_EQ(settings.taobaoPriceDelta, -5);
-    EXPECT_EQ(settings.taobaoBig5, 1);
-    EXPECT_EQ(settings.jdVariantPictures, 0);
+    ReadExtensionSettings(dir.path(), InstalledExtensionSwitches(), settings);
+    EXPECT_EQ(Charset(settings, kQzoneV2Charset), kIniCharsetBig5);
+    EXPECT_EQ(Charset(settings, kQzoneV3Charset), kIniCharsetAuto);
+    EXPECT_EQ(settings.number(kQzoneTitleMode), 0); // text in a number key reads as 0
+    EXPECT_EQ(settings.number(kQzoneLargePictures), 1);
+    EXPECT_EQ(settings.number(kQzoneMoodListMode), 123);
+    EXPECT_TRUE(TaobaoPriceInNames(settings));
+    EXPECT_EQ(settings.number(kTaobaoPriceDelta), -5);
+    EXPECT_EQ(settings.number(kTaobaoBig5), 1);
+    EXPECT_EQ(settings.number(kJdVariantPictures), 0);
 }
 
 TEST_F(ExtensionFile, PriceSwitchNeedsAValueStartingWithYou) {
@@ -96,8 +103,8 @@ TEST_F(ExtensionFile, PriceSwitchNeedsAValueStartingWithYou) {
     for (const auto& c : cases) {
         Write(QStringLiteral("[淘宝]\n图片名中是否有价格=") + QString::fromUtf8(c.value));
         ExtensionSettings settings;
-        ReadExtensionSettings(dir.path(), settings);
-        EXPECT_EQ(settings.taobaoPriceInName, c.on) << c.value;
+        ReadExtensionSettings(dir.path(), InstalledExtensionSwitches(), settings);
+        EXPECT_EQ(TaobaoPriceInNames(settings), c.on) << c.value;
     }
 }
 
@@ -105,9 +112,9 @@ TEST_F(ExtensionFile, LargeNumbersAreNotWrappedIntoOtherMeanings) {
     // 379 would wrap to 123 in a byte and lift the page limit by accident.
     Write(QStringLiteral("[QQ说说]\n下载方式=379\n[QQ空间]\n取原始名方式=257\n"));
     ExtensionSettings settings;
-    ReadExtensionSettings(dir.path(), settings);
-    EXPECT_EQ(settings.moodListMode, 379);
-    EXPECT_EQ(settings.qzoneTitleMode, 257);
+    ReadExtensionSettings(dir.path(), InstalledExtensionSwitches(), settings);
+    EXPECT_EQ(settings.number(kQzoneMoodListMode), 379);
+    EXPECT_EQ(settings.number(kQzoneTitleMode), 257);
 }
 
 TEST_F(ExtensionFile, DeletingTheFileResetsOnlyCharsetsAndPrices) {
@@ -116,16 +123,16 @@ TEST_F(ExtensionFile, DeletingTheFileResetsOnlyCharsetsAndPrices) {
                          "[淘宝]\n图片名中是否有价格=有\n价格增减=3\n繁体=1\n"
                          "[京东]\n图片获取方式=2\n"));
     ExtensionSettings settings;
-    ReadExtensionSettings(dir.path(), settings);
+    ReadExtensionSettings(dir.path(), InstalledExtensionSwitches(), settings);
     ASSERT_TRUE(QFile::remove(Path()));
-    ReadExtensionSettings(dir.path(), settings);
+    ReadExtensionSettings(dir.path(), InstalledExtensionSwitches(), settings);
 
     ExtensionSettings expected;
-    expected.qzoneTitleMode = 0;
-    expected.qzoneLargePictures = 1;
-    expected.moodListMode = 123;
-    expected.taobaoBig5 = 1;
-    expected.jdVariantPictures = 2;
+    expected.set(kQzoneTitleMode, QStringLiteral("0"));
+    expected.set(kQzoneLargePictures, QStringLiteral("1"));
+    expected.set(kQzoneMoodListMode, QStringLiteral("123"));
+    expected.set(kTaobaoBig5, QStringLiteral("1"));
+    expected.set(kJdVariantPictures, QStringLiteral("2"));
     EXPECT_EQ(settings, expected);
 }
 
