@@ -7,7 +7,8 @@ namespace phodex {
 
 // Each family describes itself in its own folder.
 SiteFamily QzoneFamily();
-SiteFamily AlbumsFamily();
+SiteFamily BaiduFamily();
+SiteFamily NeteaseFamily();
 SiteFamily TiebaFamily();
 SiteFamily RenrenFamily();
 SiteFamily GalleryFamily();
@@ -24,9 +25,10 @@ SiteFamily DuitangFamily();
 
 std::vector<SiteFamily> SiteFamilies() {
     return {
-        QzoneFamily(),  AlbumsFamily(), GalleryFamily(), WeiboFamily(),     PortfolioFamily(),
-        WsxcFamily(),   TiebaFamily(),  RenrenFamily(),  InstagramFamily(), YupooFamily(),
-        DoubanFamily(), StoresFamily(), JdFamily(),      DuitangFamily(),   HuabanFamily(),
+        QzoneFamily(),  BaiduFamily(),     NeteaseFamily(), GalleryFamily(),
+        WeiboFamily(),  PortfolioFamily(), WsxcFamily(),    TiebaFamily(),
+        RenrenFamily(), InstagramFamily(), YupooFamily(),   DoubanFamily(),
+        StoresFamily(), JdFamily(),        DuitangFamily(), HuabanFamily(),
     };
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/albums/albumadapters.h"
+#include "adapters/baidu/baiduadapters.h"
 #include "sites/portfolio/portfoliosite.h"
 
 namespace phodex::test {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/albums/albumadapters.h"
-#include "adapters/albums/albumssubtypes.h"
+#include "adapters/netease/neteaseadapters.h"
+#include "adapters/netease/neteasesubtypes.h"
 #include "core/catalogue.h"
 #include "sites/portfolio/portfoliosite.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/albums/albumssubtypes.h"
+#include "adapters/baidu/baidusubtypes.h"
 #include "adapters/gallery/gallerysubtypes.h"
 #include "adapters/portfolio/portfoliosubtypes.h"
 #include "adapters/qzone/qzonesubtypes.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/albums/albumadapters.h"
-#include "adapters/albums/albumshosts.h"
+#include "adapters/baidu/baiduadapters.h"
+#include "adapters/baidu/baiduhosts.h"
 #include "adapters/common/adapterkit.h"
 #include "adapters/common/privatealbum.h"
 #include "core/jobcontext.h"
@@ -20,7 +20,7 @@ namespace {
 constexpr int kBaiduTextFlags = kTextInflate | kTextUtf8;
 
 QString AlbumHost() {
-    return Https(AlbumsHosts::baiduAlbumHost());
+    return Https(BaiduHosts::baiduAlbumHost());
 }
 
 QString Decoded(const QString& text) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/albums/albumadapters.h"
 #include "adapters/common/adapterkit.h"
 #include "adapters/common/gallerykit.h"
+#include "adapters/netease/neteaseadapters.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
 #include "core/webaddress.h"

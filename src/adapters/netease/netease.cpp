@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/albums/albumadapters.h"
-#include "adapters/albums/albumshosts.h"
 #include "adapters/common/adapterkit.h"
 #include "adapters/common/privatealbum.h"
+#include "adapters/netease/neteaseadapters.h"
+#include "adapters/netease/neteasehosts.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
 #include "core/seams/userprompt.h"
@@ -39,7 +39,7 @@ const QString kFromBlogTail =
 // The album data call: what the site's own pages ask for an album's
 // picture script.
 QString AlbumDataCall(const QString& owner, const QString& params) {
-    return Https(AlbumsHosts::neteasePhotoHost(), QStringLiteral("/photo/")) + QueryValue(owner) +
+    return Https(NeteaseHosts::neteasePhotoHost(), QStringLiteral("/photo/")) + QueryValue(owner) +
            QStringLiteral("/dwr/call/plaincall/AlbumBean.getAlbumData.dwr?callCount=1&"
                           "scriptSessionId=%24%7BscriptSessionId%7D187&c0-scriptName=AlbumBean&"
                           "c0-methodName=getAlbumData&c0-id=0&") +
@@ -77,8 +77,8 @@ QString ScriptFromCall(const QString& owner, const QString& params) {
 // read as a bare path.
 QString NeteasePictureAddress(const QString& value) {
     const QString host = value.contains(QStringLiteral("/photo/"))
-                             ? AlbumsHosts::neteaseBlogPictureHost()
-                             : AlbumsHosts::neteasePictureHost();
+                             ? NeteaseHosts::neteaseBlogPictureHost()
+                             : NeteaseHosts::neteasePictureHost();
     const qsizetype slash = value.indexOf(u'/', 1);
     if (slash > 0 && AllDigits(value.first(slash)))
         return QStringLiteral("http://img%1.%2%3").arg(value.first(slash), host, value.mid(slash));
@@ -86,7 +86,7 @@ QString NeteasePictureAddress(const QString& value) {
 }
 
 QString Placeholder(const char* name) {
-    return Https(AlbumsHosts::neteasePhotoHost(), QStringLiteral("/img/cover/")) +
+    return Https(NeteaseHosts::neteasePhotoHost(), QStringLiteral("/img/cover/")) +
            QString::fromLatin1(name) + QStringLiteral(".png");
 }
 
@@ -161,8 +161,8 @@ void NeteaseListAlbums(ListContext& ctx, const QString& address) {
     QString albumUrl = GetBetween(page, QStringLiteral("albumUrl : '"), QStringLiteral("'"));
     if (albumUrl.isEmpty()) {
         const QString home = address.indexOf(QStringLiteral("pp.1")) > 0
-                                 ? AlbumsHosts::neteasePpHost()
-                                 : AlbumsHosts::neteasePhotoHost();
+                                 ? NeteaseHosts::neteasePpHost()
+                                 : NeteaseHosts::neteasePhotoHost();
         page = FetchPage(Https(home) + QueryValue(owner), kPageFlags);
         albumUrl = GetBetween(page, QStringLiteral("albumUrl : '"), QStringLiteral("'"));
     }
@@ -192,7 +192,7 @@ void NeteaseListPhotos(PictureContext& ctx, int albumIndex) {
             script = ScriptFromCall(owner,
                                     QStringLiteral("c0-param0=string%3A") + album.info + kCallTail);
     } else if (AllDigits(album.key)) {
-        if (!OfferPrivateAlbumLogin(ctx, Https(AlbumsHosts::neteasePhotoHost()) +
+        if (!OfferPrivateAlbumLogin(ctx, Https(NeteaseHosts::neteasePhotoHost()) +
                                              QueryValue(owner) + QStringLiteral("/list/#aid=") +
                                              album.key + QStringLiteral("&m=1&p=1")))
             return;

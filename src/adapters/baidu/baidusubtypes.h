@@ -12,8 +12,4 @@ namespace phodex {
 enum class BaiduSubType { Albums = 0, TiebaForum = 1, TiebaThread = 2 };
 template <> inline constexpr bool kIsSubTypeVariant<BaiduSubType> = true;
 
-// NetEase albums record no variant.
-enum class NeteaseSubType { PhotoSets = 1 };
-template <> inline constexpr bool kIsSubTypeVariant<NeteaseSubType> = true;
-
 } // namespace phodex

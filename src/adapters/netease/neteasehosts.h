@@ -5,15 +5,12 @@
 
 namespace phodex {
 
-// Baidu and NetEase albums.
+// NetEase albums.
 // Markers are searched for in addresses; hosts are the names requests go to.
-struct AlbumsHosts {
-    static QString baiduMarker() { return QStringLiteral("baidu.com"); }
+struct NeteaseHosts {
     static QString neteaseMarker() { return QStringLiteral("163.com/"); }
     // NetEase photo sets: the ".pp." subdomain form.
     static QString neteasePpMarker() { return QStringLiteral(".pp.163.com"); }
-    // The Baidu login page.
-    static QString baiduPassportHost() { return QStringLiteral("passport.baidu.com"); }
     // The photo albums and their data calls.
     static QString neteasePhotoHost() { return QStringLiteral("photo.163.com"); }
     // The photo-set owner pages.
@@ -22,8 +19,6 @@ struct AlbumsHosts {
     static QString neteasePictureHost() { return QStringLiteral("ph.126.net"); }
     // Pictures whose path holds "/photo/", named alike.
     static QString neteaseBlogPictureHost() { return QStringLiteral("bimg.126.net"); }
-    // The photo album site and its list services; the forums send their users' logins there too.
-    static QString baiduAlbumHost() { return QStringLiteral("xiangce.baidu.com"); }
 };
 
 } // namespace phodex
