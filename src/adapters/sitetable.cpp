@@ -17,7 +17,12 @@ SiteFamily InstagramFamily();
 SiteFamily YupooFamily();
 SiteFamily DoubanFamily();
 SiteFamily StoresFamily();
-SiteFamily PortfolioFamily();
+SiteFamily MokoFamily();
+SiteFamily BabytreeFamily();
+SiteFamily PconlineFamily();
+SiteFamily HupuFamily();
+SiteFamily LofterFamily();
+SiteFamily TopitFamily();
 SiteFamily JdFamily();
 SiteFamily WsxcFamily();
 SiteFamily HuabanFamily();
@@ -25,10 +30,11 @@ SiteFamily DuitangFamily();
 
 std::vector<SiteFamily> SiteFamilies() {
     return {
-        QzoneFamily(),  BaiduFamily(),     NeteaseFamily(), GalleryFamily(),
-        WeiboFamily(),  PortfolioFamily(), WsxcFamily(),    TiebaFamily(),
-        RenrenFamily(), InstagramFamily(), YupooFamily(),   DoubanFamily(),
-        StoresFamily(), JdFamily(),        DuitangFamily(), HuabanFamily(),
+        QzoneFamily(),  BaiduFamily(),    NeteaseFamily(),  GalleryFamily(), WeiboFamily(),
+        MokoFamily(),   BabytreeFamily(), PconlineFamily(), HupuFamily(),    LofterFamily(),
+        TopitFamily(),  WsxcFamily(),     TiebaFamily(),    RenrenFamily(),  InstagramFamily(),
+        YupooFamily(),  DoubanFamily(),   StoresFamily(),   JdFamily(),      DuitangFamily(),
+        HuabanFamily(),
     };
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/portfolio/portfolioadapters.h"
-#include "adapters/portfolio/portfoliosubtypes.h"
+#include "adapters/babytree/babytreeadapters.h"
+#include "adapters/babytree/babytreesubtypes.h"
 #include "core/catalogue.h"
 #include "portfoliosite.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/portfolio/portfolioadapters.h"
+#include "adapters/hupu/hupuadapters.h"
 #include "core/albumrow.h"
 #include "portfoliosite.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/portfolio/portfolioadapters.h"
+#include "adapters/lofter/lofteradapters.h"
 #include "portfoliosite.h"
 
 namespace phodex::test {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/portfolio/portfolioadapters.h"
+#include "adapters/moko/mokoadapters.h"
 #include "portfoliosite.h"
 
 namespace phodex::test {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/portfolio/portfolioadapters.h"
+#include "adapters/pconline/pconlineadapters.h"
 #include "portfoliosite.h"
 
 namespace phodex::test {

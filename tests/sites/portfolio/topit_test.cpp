@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/portfolio/portfolioadapters.h"
+#include "adapters/topit/topitadapters.h"
 #include "download/worker.h"
 #include "portfoliosite.h"
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The variants keep the numbers the command line prints.
+#include "adapters/babytree/babytreesubtypes.h"
 #include "adapters/baidu/baidusubtypes.h"
 #include "adapters/gallery/gallerysubtypes.h"
 #include "adapters/huaban/huabansubtypes.h"
 #include "adapters/instagram/instagramsubtypes.h"
 #include "adapters/jd/jdsubtypes.h"
 #include "adapters/netease/neteasesubtypes.h"
-#include "adapters/portfolio/portfoliosubtypes.h"
 #include "adapters/qzone/qzonesubtypes.h"
 #include "adapters/renren/renrensubtypes.h"
 #include "adapters/stores/storessubtypes.h"

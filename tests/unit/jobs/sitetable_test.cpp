@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/babytree/babytreesubtypes.h"
 #include "adapters/baidu/baidusubtypes.h"
 #include "adapters/gallery/gallerysubtypes.h"
-#include "adapters/portfolio/portfoliosubtypes.h"
 #include "adapters/qzone/qzonesubtypes.h"
 #include "adapters/renren/renrensubtypes.h"
 #include "adapters/sitetable.h"

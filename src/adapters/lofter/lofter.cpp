@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
-#include "adapters/portfolio/portfolioadapters.h"
-#include "adapters/portfolio/portfoliohosts.h"
-#include "adapters/portfolio/portfoliokit.h"
+#include "adapters/common/portfoliokit.h"
+#include "adapters/lofter/lofteradapters.h"
+#include "adapters/lofter/lofterhosts.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
 #include "core/seams/userprompt.h"
@@ -99,7 +99,7 @@ void LofterListAlbums(ListContext& ctx, const QString& address) {
     request.verb = QStringLiteral("POST");
     // The archive service expects to be called from the site's home page,
     // whichever blog is asked.
-    request.headers += QStringLiteral("\r\nReferer: ") + Https(PortfolioHosts::lofterHomeHost()) +
+    request.headers += QStringLiteral("\r\nReferer: ") + Https(LofterHosts::lofterHomeHost()) +
                        QStringLiteral("\r\nContent-Type: text/plain");
     request.postData = ArchiveCallBody(blogId);
     CUrlResponse response;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
 #include "adapters/common/gallerykit.h"
-#include "adapters/portfolio/portfolioadapters.h"
-#include "adapters/portfolio/portfoliohosts.h"
-#include "adapters/portfolio/portfoliokit.h"
+#include "adapters/common/portfoliokit.h"
+#include "adapters/moko/mokoadapters.h"
+#include "adapters/moko/mokohosts.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
 #include "download/sanitizename.h"
@@ -49,7 +49,7 @@ QStringList ListBases(ListContext& ctx, const QString& address) {
     for (qsizetype i = 1; i < parts.size(); ++i) {
         QString link = parts.at(i);
         CutAt(link, QStringLiteral("\""));
-        const QString base = PageBase(OnHost(PortfolioHosts::mokoHost(), link));
+        const QString base = PageBase(OnHost(MokoHosts::mokoHost(), link));
         // A category linked twice is still read once.
         if (!link.isEmpty() && !bases.contains(base))
             bases << base;
@@ -112,7 +112,7 @@ void MokoListPhotos(PictureContext& ctx, int albumIndex) {
     const AlbumInfo album = ctx.album(albumIndex);
     if (album.key.isEmpty())
         return;
-    const QString text = FetchPage(OnHost(PortfolioHosts::mokoHost(), album.key), kTextInflate);
+    const QString text = FetchPage(OnHost(MokoHosts::mokoHost(), album.key), kTextInflate);
     QStringList parts;
     SplitBy(text, QStringLiteral("class=\"picBox\">"), parts);
     PageWalk walk;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
 #include "adapters/common/gallerykit.h"
-#include "adapters/portfolio/portfolioadapters.h"
-#include "adapters/portfolio/portfoliohosts.h"
-#include "adapters/portfolio/portfoliokit.h"
+#include "adapters/common/portfoliokit.h"
+#include "adapters/pconline/pconlineadapters.h"
+#include "adapters/pconline/pconlinehosts.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
 #include "download/sanitizename.h"
@@ -61,7 +61,7 @@ void PconlineListAlbums(ListContext& ctx, const QString& address) {
                 const QString link =
                     GetBetween(item, QStringLiteral("href=\""), QStringLiteral("\""));
                 if (!link.isEmpty())
-                    album.key = AlbumListAddress(OnHost(PortfolioHosts::pconlinePhotoHost(), link));
+                    album.key = AlbumListAddress(OnHost(PconlineHosts::pconlinePhotoHost(), link));
                 album.name = GetBetween(item, QStringLiteral("title=\""), QStringLiteral("\""));
                 album.cover = GetBetween(item, QStringLiteral("src=\""), QStringLiteral("\""));
                 if (!AddPagedAlbum(ctx, walk, album))

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
 #include "adapters/common/gallerykit.h"
-#include "adapters/portfolio/portfolioadapters.h"
-#include "adapters/portfolio/portfoliohosts.h"
-#include "adapters/portfolio/portfoliokit.h"
+#include "adapters/common/portfoliokit.h"
+#include "adapters/hupu/hupuadapters.h"
+#include "adapters/hupu/hupuhosts.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
 #include "core/seams/userprompt.h"
@@ -34,7 +34,7 @@ bool UnderMaintenance(const QString& text) {
 // The member's name is the first folder after the domain.
 QString MemberOf(const QString& address) {
     QString user = address;
-    SkipTo(user, PortfolioHosts::hupuMarker() + u'/');
+    SkipTo(user, HupuHosts::hupuMarker() + u'/');
     for (const char* end : {"/", "&", "*", "?", "#"})
         CutAt(user, QString::fromLatin1(end));
     return user;
@@ -55,7 +55,7 @@ QString AlbumPath(QString link) {
 void ListMemberAlbums(ListContext& ctx, const QString& user) {
     CUrlRequest request = GzipPageRequest();
     PageWalk walk;
-    const QString home = Https(PortfolioHosts::hupuMemberHost()) + QueryValue(user);
+    const QString home = Https(HupuHosts::hupuMemberHost()) + QueryValue(user);
     WalkNumberedPages(
         request, kHupuTextFlags, QStringLiteral("id=\"j_next"), walk,
         [&](int page) { return home + QStringLiteral("/photo-%1").arg(page); },
@@ -120,7 +120,7 @@ void HupuListPhotos(PictureContext& ctx, int albumIndex) {
         return;
     CUrlRequest request = GzipPageRequest();
     PageWalk walk;
-    const QString base = Https(PortfolioHosts::hupuMemberHost()) + PathValue(album.key);
+    const QString base = Https(HupuHosts::hupuMemberHost()) + PathValue(album.key);
     WalkNumberedPages(
         request, kHupuTextFlags, QStringLiteral("class=\"next"), walk,
         [&](int page) { return base + QStringLiteral("-%1.html").arg(page); },

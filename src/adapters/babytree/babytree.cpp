@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "adapters/babytree/babytreeadapters.h"
+#include "adapters/babytree/babytreehosts.h"
 #include "adapters/common/adapterkit.h"
 #include "adapters/common/gallerykit.h"
-#include "adapters/portfolio/portfolioadapters.h"
-#include "adapters/portfolio/portfoliohosts.h"
-#include "adapters/portfolio/portfoliokit.h"
+#include "adapters/common/portfoliokit.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
 #include "download/sanitizename.h"
@@ -48,7 +48,7 @@ void BabytreeListAlbums(ListContext& ctx, const QString& user) {
     ctx.session().setTextSlot(TextSlot::First, user);
     CUrlRequest request = GzipPageRequest(kPageEnd);
     PageWalk walk;
-    const QString home = Https(PortfolioHosts::babytreeHomeHost()) + QueryValue(user);
+    const QString home = Https(BabytreeHosts::babytreeHomeHost()) + QueryValue(user);
     WalkNumberedPages(
         request, kBabytreeTextFlags, QStringLiteral("\">下一页</a>"), walk,
         [&](int page) { return home + QStringLiteral("/photo/list?pg=%1").arg(page); },
@@ -84,7 +84,7 @@ void BabytreeListAlbumsFallback(ListContext& ctx, const QString& user) {
         return;
     CUrlRequest request = GzipPageRequest(kPageEnd);
     PageWalk walk;
-    const QString list = Https(PortfolioHosts::babytreeHost()) +
+    const QString list = Https(BabytreeHosts::babytreeHost()) +
                          QStringLiteral("user/showuser.php?uid=u%1&tab=photo&view=album_list&"
                                         "order=&pg=")
                              .arg(QueryValue(user));
@@ -117,7 +117,7 @@ void BabytreeListPhotos(PictureContext& ctx, int albumIndex) {
     if (album.key.isEmpty())
         return;
     // The album's pictures come as JSON from the album's "ajax" twin.
-    QString feed = OnHost(PortfolioHosts::babytreeHomeHost(), album.key);
+    QString feed = OnHost(BabytreeHosts::babytreeHomeHost(), album.key);
     const qsizetype at = feed.indexOf(QStringLiteral("/album/"));
     if (at >= 0)
         feed.replace(at, 7, QStringLiteral("/albumAjax/"));
@@ -137,7 +137,7 @@ void BabytreeListPhotos(PictureContext& ctx, int albumIndex) {
                 QString page =
                     Unslashed(GetBetween(item, QStringLiteral(":\""), QStringLiteral("\"")));
                 if (!page.isEmpty())
-                    page = OnHost(PortfolioHosts::babytreeHomeHost(), page);
+                    page = OnHost(BabytreeHosts::babytreeHomeHost(), page);
                 QString url =
                     Unslashed(GetBetween(item, QStringLiteral("img\":\""), QStringLiteral("\"")));
                 const QString title = UnescapeUnicode(
@@ -159,7 +159,7 @@ void BabytreeListPhotosFallback(PictureContext& ctx, int albumIndex) {
     const QByteArray pageEnd = QByteArrayLiteral("vertical-align:middle;");
     CUrlRequest request = GzipPageRequest(pageEnd);
     PageWalk walk;
-    const QString albumPage = OnHost(PortfolioHosts::babytreeHost(), album.key);
+    const QString albumPage = OnHost(BabytreeHosts::babytreeHost(), album.key);
     WalkNumberedPages(
         request, kBabytreeTextFlags, kOlderNextPage, walk,
         [&](int page) { return albumPage + QStringLiteral("&pg=%1").arg(page); },
@@ -174,7 +174,7 @@ void BabytreeListPhotosFallback(PictureContext& ctx, int albumIndex) {
                 const QString title =
                     GetBetween(item, QStringLiteral("alt=\""), QStringLiteral("\""));
                 if (!page.isEmpty()) {
-                    page = OnHost(PortfolioHosts::babytreeHost(), page);
+                    page = OnHost(BabytreeHosts::babytreeHost(), page);
                     page.replace(QStringLiteral("#detail"), QStringLiteral("&show=big"));
                 }
                 const QString big = BigPicture(page, pageEnd, QStringLiteral("src=\""));

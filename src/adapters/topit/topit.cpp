@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
 #include "adapters/common/gallerykit.h"
-#include "adapters/portfolio/portfolioadapters.h"
-#include "adapters/portfolio/portfoliohosts.h"
-#include "adapters/portfolio/portfoliokit.h"
+#include "adapters/common/portfoliokit.h"
+#include "adapters/topit/topitadapters.h"
+#include "adapters/topit/topithosts.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
 #include "download/sanitizename.h"
@@ -68,7 +68,7 @@ void TopitListUserAlbums(ListContext& ctx, const QString& address) {
                 const QString link =
                     GetBetween(item, QStringLiteral("href=\""), QStringLiteral("\""));
                 if (!link.isEmpty())
-                    album.key = OnHost(PortfolioHosts::topitHost(), link);
+                    album.key = OnHost(TopitHosts::topitHost(), link);
                 album.cover = GetBetween(item, QStringLiteral("src=\""), QStringLiteral("\""));
                 SkipTo(item, QStringLiteral("albumlist_blk\""));
                 album.name = GetBetween(item, QStringLiteral("\">"), QStringLiteral("</"));
@@ -87,7 +87,7 @@ void TopitListOneAlbum(ListContext& ctx, const QString& address) {
     if (text.isEmpty())
         return;
     // The owner's link, whichever scheme the page writes it with.
-    SkipTo(text, PortfolioHosts::topitHost() + QStringLiteral("/user/"));
+    SkipTo(text, TopitHosts::topitHost() + QStringLiteral("/user/"));
     QString owner = GetBetween(text, QStringLiteral("<span>"), QStringLiteral("</"));
     SanitizeName(owner);
     ctx.session().setOwnerFolder(owner);
@@ -113,7 +113,7 @@ void TopitListPhotos(PictureContext& ctx, int albumIndex) {
         return;
     // The album's pictures come from the site's feed of it, whose id is the
     // album's last folder.
-    QString feed = OnHost(PortfolioHosts::topitHost(), album.key);
+    QString feed = OnHost(TopitHosts::topitHost(), album.key);
     const qsizetype at = feed.indexOf(QStringLiteral("/album/"));
     if (at >= 0)
         feed.replace(at, 7, QStringLiteral("/broad?type=album&id="));
