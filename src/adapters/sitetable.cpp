@@ -11,7 +11,11 @@ SiteFamily BaiduFamily();
 SiteFamily NeteaseFamily();
 SiteFamily TiebaFamily();
 SiteFamily RenrenFamily();
-SiteFamily GalleryFamily();
+SiteFamily SinaFamily();
+SiteFamily PocoFamily();
+SiteFamily Home51Family();
+SiteFamily ZolFamily();
+SiteFamily PchomeFamily();
 SiteFamily WeiboFamily();
 SiteFamily InstagramFamily();
 SiteFamily YupooFamily();
@@ -30,11 +34,11 @@ SiteFamily DuitangFamily();
 
 std::vector<SiteFamily> SiteFamilies() {
     return {
-        QzoneFamily(),  BaiduFamily(),    NeteaseFamily(),  GalleryFamily(), WeiboFamily(),
-        MokoFamily(),   BabytreeFamily(), PconlineFamily(), HupuFamily(),    LofterFamily(),
-        TopitFamily(),  WsxcFamily(),     TiebaFamily(),    RenrenFamily(),  InstagramFamily(),
-        YupooFamily(),  DoubanFamily(),   StoresFamily(),   JdFamily(),      DuitangFamily(),
-        HuabanFamily(),
+        QzoneFamily(),    BaiduFamily(),    NeteaseFamily(), SinaFamily(),      PocoFamily(),
+        Home51Family(),   ZolFamily(),      PchomeFamily(),  WeiboFamily(),     MokoFamily(),
+        BabytreeFamily(), PconlineFamily(), HupuFamily(),    LofterFamily(),    TopitFamily(),
+        WsxcFamily(),     TiebaFamily(),    RenrenFamily(),  InstagramFamily(), YupooFamily(),
+        DoubanFamily(),   StoresFamily(),   JdFamily(),      DuitangFamily(),   HuabanFamily(),
     };
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Where the gallery pages' paths and addresses lead.
 #include "adapters/common/gallerykit.h"
-#include "adapters/gallery/galleryhosts.h"
+#include "adapters/pchome/pchomehosts.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ TEST(GalleryKit, PathsStayOnTheHostAndAddressesAreKept) {
     };
     for (const Case& c : cases) {
         const QString path = QString::fromUtf16(c.path);
-        EXPECT_EQ(OnHost(GalleryHosts::pchomePhotoHost(), path), QString::fromUtf16(c.address))
+        EXPECT_EQ(OnHost(PchomeHosts::pchomePhotoHost(), path), QString::fromUtf16(c.address))
             << qPrintable(path);
     }
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/gallery/galleryadapters.h"
+#include "adapters/home51/home51adapters.h"
 #include "gallerysite.h"
 #include "text/codepage.h"
 

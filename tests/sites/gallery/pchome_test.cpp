@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/gallery/galleryadapters.h"
+#include "adapters/pchome/pchomeadapters.h"
 #include "gallerysite.h"
 #include "jobs/downloadjob.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/gallery/galleryadapters.h"
+#include "adapters/poco/pocoadapters.h"
 #include "gallerysite.h"
 
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/gallery/galleryadapters.h"
-#include "adapters/gallery/gallerysubtypes.h"
+#include "adapters/sina/sinaadapters.h"
+#include "adapters/sina/sinasubtypes.h"
 #include "core/catalogue.h"
 #include "gallerysite.h"
 

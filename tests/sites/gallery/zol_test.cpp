@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/gallery/galleryadapters.h"
-#include "adapters/gallery/gallerysubtypes.h"
+#include "adapters/zol/zoladapters.h"
+#include "adapters/zol/zolsubtypes.h"
 #include "core/catalogue.h"
 #include "gallerysite.h"
 #include "support/testfiles.h"

@@ -3,16 +3,18 @@
 
 #include "adapters/babytree/babytreesubtypes.h"
 #include "adapters/baidu/baidusubtypes.h"
-#include "adapters/gallery/gallerysubtypes.h"
 #include "adapters/huaban/huabansubtypes.h"
 #include "adapters/instagram/instagramsubtypes.h"
 #include "adapters/jd/jdsubtypes.h"
 #include "adapters/netease/neteasesubtypes.h"
+#include "adapters/pchome/pchomesubtypes.h"
 #include "adapters/qzone/qzonesubtypes.h"
 #include "adapters/renren/renrensubtypes.h"
+#include "adapters/sina/sinasubtypes.h"
 #include "adapters/stores/storessubtypes.h"
 #include "adapters/wsxc/wsxcsubtypes.h"
 #include "adapters/yupoo/yupoosubtypes.h"
+#include "adapters/zol/zolsubtypes.h"
 #include "core/catalogue.h"
 
 #include <cctype>

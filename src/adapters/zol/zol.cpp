@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
 #include "adapters/common/gallerykit.h"
-#include "adapters/gallery/galleryadapters.h"
-#include "adapters/gallery/galleryhosts.h"
+#include "adapters/zol/zoladapters.h"
+#include "adapters/zol/zolhosts.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
 #include "core/seams/userprompt.h"
@@ -63,7 +63,7 @@ void ZolListAlbums(ListContext& ctx, const QString& user) {
     ctx.session().setTextSlot(TextSlot::First, user);
     CUrlRequest request = GzipPageRequest();
     PageWalk walk;
-    const QString home = Https(GalleryHosts::zolPhotoHost()) + QueryValue(user);
+    const QString home = Https(ZolHosts::zolPhotoHost()) + QueryValue(user);
     WalkNumberedPages(
         request, kTextInflate, kZolNextPage, walk,
         [&](int page) { return home + QStringLiteral("/album_%1.html").arg(page); },
@@ -100,7 +100,7 @@ void ZolListPhotos(PictureContext& ctx, int albumIndex) {
     WalkNumberedPages(
         request, kTextInflate, kZolNextPage, walk,
         [&](int page) {
-            return OnHost(GalleryHosts::zolPhotoHost(),
+            return OnHost(ZolHosts::zolPhotoHost(),
                           album.key + QString::number(page) + QStringLiteral(".html"));
         },
         [&](int, QString& text) {

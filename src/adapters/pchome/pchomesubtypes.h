@@ -8,14 +8,6 @@
 // its category's default row serves kNoSubType.
 namespace phodex {
 
-// WeiboAlbums is the Weibo family's.
-enum class SinaSubType { PhotoAlbums = 0, BlogArticles = 1, WeiboAlbums = 2 };
-template <> inline constexpr bool kIsSubTypeVariant<SinaSubType> = true;
-
-// Product is also the ZOL product pages of Category::Jd.
-enum class ZolSubType { Albums = 0, Product = 1 };
-template <> inline constexpr bool kIsSubTypeVariant<ZolSubType> = true;
-
 // The Douban variants are the Douban family's.
 enum class PchomeDoubanSubType { PchomeAlbums = 0, DoubanAlbum = 1, DoubanMovie = 2 };
 template <> inline constexpr bool kIsSubTypeVariant<PchomeDoubanSubType> = true;

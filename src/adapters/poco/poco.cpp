@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
 #include "adapters/common/gallerykit.h"
-#include "adapters/gallery/galleryadapters.h"
-#include "adapters/gallery/galleryhosts.h"
+#include "adapters/poco/pocoadapters.h"
+#include "adapters/poco/pocohosts.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
 #include "core/webaddress.h"
@@ -22,7 +22,7 @@ namespace {
 constexpr int kWorksPerPage = 18;
 
 QString UserCentre(const QString& userId) {
-    return Https(GalleryHosts::pocoHost(), QStringLiteral("/user/user_center?user_id=")) +
+    return Https(PocoHosts::pocoHost(), QStringLiteral("/user/user_center?user_id=")) +
            QueryValue(userId);
 }
 
@@ -53,7 +53,7 @@ QByteArray WorksListBody(const QString& userId, int start) {
         .replace(u'"', QStringLiteral("%22"))
         .replace(u':', QStringLiteral("%3A"))
         .replace(u',', QStringLiteral("%2C"));
-    QString home = Https(GalleryHosts::pocoHost());
+    QString home = Https(PocoHosts::pocoHost());
     home.chop(1);
     home.replace(u':', QStringLiteral("%3A")).replace(u'/', QStringLiteral("%2F"));
     return (QStringLiteral("req=") + json + QStringLiteral("&host_port=") + home).toUtf8();
@@ -72,8 +72,7 @@ void PocoListAlbums(ListContext& ctx, const QString& userId) {
                                    "x-www-form-urlencoded; charset=UTF-8\r\nReferer:") +
                     UserCentre(userId));
     request.verb = QStringLiteral("POST");
-    request.url =
-        Https(GalleryHosts::pocoHost(), QStringLiteral("/v1_1/space/get_user_works_list"));
+    request.url = Https(PocoHosts::pocoHost(), QStringLiteral("/v1_1/space/get_user_works_list"));
     CUrlResponse response;
     PageWalk walk;
     for (int start = 0; walk.nextPage(); start += kWorksPerPage) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
 #include "adapters/common/gallerykit.h"
-#include "adapters/gallery/galleryadapters.h"
-#include "adapters/gallery/galleryhosts.h"
+#include "adapters/pchome/pchomeadapters.h"
+#include "adapters/pchome/pchomehosts.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
 #include "net/pagetext.h"
@@ -36,7 +36,7 @@ void PchomeListAlbums(ListContext& ctx, const QString& user) {
     ctx.session().setTextSlot(TextSlot::First, user);
     CUrlRequest request = GzipPageRequest();
     PageWalk walk;
-    const QString home = Https(GalleryHosts::pchomePhotoHost()) + QueryValue(user);
+    const QString home = Https(PchomeHosts::pchomePhotoHost()) + QueryValue(user);
     WalkNumberedPages(
         request, kPchomeTextFlags, kPchomeNextPage, walk,
         [&](int page) { return home + u'*' + QString::number(page); },
@@ -51,7 +51,7 @@ void PchomeListAlbums(ListContext& ctx, const QString& user) {
                 album.key = GetBetween(item, QStringLiteral("href=\""), QStringLiteral("\""));
                 const QString cover = GetBetween(item, QStringLiteral("Img["), QStringLiteral("]"));
                 if (!cover.isEmpty())
-                    album.cover = OnHost(GalleryHosts::pchomePhotoHost(), cover);
+                    album.cover = OnHost(PchomeHosts::pchomePhotoHost(), cover);
                 album.name = GetBetween(item, QStringLiteral("<span>"), QStringLiteral("</span>"));
                 album.photoCount =
                     LeadingNumber(GetBetween(item, QStringLiteral("共"), QStringLiteral("張")));
@@ -74,8 +74,7 @@ void PchomeListPhotos(PictureContext& ctx, int albumIndex) {
     WalkNumberedPages(
         request, kPchomeTextFlags, kPchomeNextPage, walk,
         [&](int page) {
-            return OnHost(GalleryHosts::pchomePhotoHost(),
-                          album.key + u'*' + QString::number(page));
+            return OnHost(PchomeHosts::pchomePhotoHost(), album.key + u'*' + QString::number(page));
         },
         [&](int, QString& text) {
             SkipTo(text, QStringLiteral("PhotoList"));
@@ -89,14 +88,14 @@ void PchomeListPhotos(PictureContext& ctx, int albumIndex) {
                 const QString url =
                     path.isEmpty()
                         ? QString()
-                        : WithoutThumbnailMark(Https(GalleryHosts::pchomePhotoHost()) + path);
+                        : WithoutThumbnailMark(Https(PchomeHosts::pchomePhotoHost()) + path);
                 const QString title =
                     GetBetween(item, QStringLiteral("DataSet["), QStringLiteral("]'"));
                 const QString photo =
                     GetBetween(item, QStringLiteral("PK:"), QStringLiteral(",")).trimmed();
                 // The picture is only served to its own page on the site.
                 const QString referer = QStringLiteral("Referer: ") +
-                                        Https(GalleryHosts::pchomePhotoHost()) + owner + u'/' +
+                                        Https(PchomeHosts::pchomePhotoHost()) + owner + u'/' +
                                         QueryValue(photo);
                 if (!HandOverPicture(ctx, url, title, albumIndex, walk, referer))
                     return false;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
 #include "adapters/common/gallerykit.h"
-#include "adapters/gallery/galleryadapters.h"
-#include "adapters/gallery/galleryhosts.h"
+#include "adapters/sina/sinaadapters.h"
+#include "adapters/sina/sinahosts.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
 #include "download/sanitizename.h"
@@ -56,7 +56,7 @@ void SinaPhotoListAlbums(ListContext& ctx, const QString& address) {
     if (uid.isEmpty())
         return;
     ctx.session().setTextSlot(TextSlot::First, uid);
-    request.url = Https(GalleryHosts::sinaPhotoBlogHost(),
+    request.url = Https(SinaHosts::sinaPhotoBlogHost(),
                         QStringLiteral("/services/ctg_list_ctg.php?format=gsonv&uid=")) +
                   QueryValue(uid);
     text = FetchText(response, request, kSinaTextFlags);

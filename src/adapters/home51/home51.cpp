@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
 #include "adapters/common/gallerykit.h"
-#include "adapters/gallery/galleryadapters.h"
-#include "adapters/gallery/galleryhosts.h"
+#include "adapters/home51/home51adapters.h"
+#include "adapters/home51/home51hosts.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
 #include "core/seams/userprompt.h"
@@ -38,7 +38,7 @@ void Home51ListAlbums(ListContext& ctx, const QString& user) {
         return;
     ctx.session().setTextSlot(TextSlot::First, user);
     CUrlRequest request = Home51Request();
-    request.url = Https(GalleryHosts::home51Host()) + QueryValue(user) + QStringLiteral("/photo");
+    request.url = Https(Home51Hosts::home51Host()) + QueryValue(user) + QStringLiteral("/photo");
     CUrlResponse response;
     QString text = FetchText(response, request, kTextInflate | kTextUtf8);
     SkipTo(text, QStringLiteral("class=\"p_main"));
@@ -65,7 +65,7 @@ void Home51ListPhotos(PictureContext& ctx, int albumIndex) {
         return;
     // The album's own page: whatever way the key was written, one slash
     // after the host.
-    const QString albumPage = OnHost(GalleryHosts::home51Host(), album.key);
+    const QString albumPage = OnHost(Home51Hosts::home51Host(), album.key);
     CUrlRequest request = Home51Request();
     request.url = albumPage;
     CUrlResponse response;
@@ -74,7 +74,7 @@ void Home51ListPhotos(PictureContext& ctx, int albumIndex) {
         return;
     // One picture of the album names the data view that lists them all.
     const QString photoId = GetBetween(text, QStringLiteral("/item/"), QStringLiteral(".htm"));
-    request.url = Https(GalleryHosts::home51Host()) +
+    request.url = Https(Home51Hosts::home51Host()) +
                   QueryValue(ctx.session().textSlot(TextSlot::First)) +
                   QStringLiteral("/photo/getdataview/?id=") + QueryValue(photoId);
     const QString view = FetchText(response, request, kTextInflate | kTextUtf8);
