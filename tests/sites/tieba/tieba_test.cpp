@@ -2,7 +2,7 @@
 #include "adapters/baidu/baidusubtypes.h"
 #include "adapters/tieba/tiebaadapters.h"
 #include "core/catalogue.h"
-#include "sites/portfolio/portfoliosite.h"
+#include "sites/common/portfoliosite.h"
 
 namespace phodex::test {
 namespace {

@@ -2,7 +2,7 @@
 #include "adapters/netease/neteaseadapters.h"
 #include "adapters/netease/neteasesubtypes.h"
 #include "core/catalogue.h"
-#include "sites/portfolio/portfoliosite.h"
+#include "sites/common/portfoliosite.h"
 
 namespace phodex::test {
 namespace {

@@ -2,7 +2,7 @@
 #include "adapters/babytree/babytreeadapters.h"
 #include "adapters/babytree/babytreesubtypes.h"
 #include "core/catalogue.h"
-#include "portfoliosite.h"
+#include "sites/common/portfoliosite.h"
 
 namespace phodex::test {
 namespace {

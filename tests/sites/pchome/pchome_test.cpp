@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/pchome/pchomeadapters.h"
-#include "gallerysite.h"
 #include "jobs/downloadjob.h"
+#include "sites/common/gallerysite.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/home51/home51adapters.h"
-#include "gallerysite.h"
+#include "sites/common/gallerysite.h"
 #include "text/codepage.h"
 
 #include <atomic>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/pconline/pconlineadapters.h"
-#include "portfoliosite.h"
+#include "sites/common/portfoliosite.h"
 
 namespace phodex::test {
 namespace {

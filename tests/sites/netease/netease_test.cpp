@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/netease/neteaseadapters.h"
-#include "sites/portfolio/portfoliosite.h"
+#include "sites/common/portfoliosite.h"
 
 namespace phodex::test {
 namespace {

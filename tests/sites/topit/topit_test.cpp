@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/topit/topitadapters.h"
 #include "download/worker.h"
-#include "portfoliosite.h"
+#include "sites/common/portfoliosite.h"
 
 #include <QFile>
 

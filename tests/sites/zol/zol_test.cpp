@@ -2,7 +2,7 @@
 #include "adapters/zol/zoladapters.h"
 #include "adapters/zol/zolsubtypes.h"
 #include "core/catalogue.h"
-#include "gallerysite.h"
+#include "sites/common/gallerysite.h"
 #include "support/testfiles.h"
 #include "text/codepage.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "sites/gallery/gallerysite.h"
+#include "sites/common/gallerysite.h"
 
 #include <map>
 

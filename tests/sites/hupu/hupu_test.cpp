@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/hupu/hupuadapters.h"
 #include "core/albumrow.h"
-#include "portfoliosite.h"
+#include "sites/common/portfoliosite.h"
 
 namespace phodex::test {
 namespace {

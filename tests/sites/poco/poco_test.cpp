@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/poco/pocoadapters.h"
-#include "gallerysite.h"
+#include "sites/common/gallerysite.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

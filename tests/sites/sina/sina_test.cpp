@@ -2,7 +2,7 @@
 #include "adapters/sina/sinaadapters.h"
 #include "adapters/sina/sinasubtypes.h"
 #include "core/catalogue.h"
-#include "gallerysite.h"
+#include "sites/common/gallerysite.h"
 
 #include <atomic>
 #include <memory>
