@@ -7,16 +7,26 @@ namespace phodex {
 
 // Each family describes itself in its own folder.
 SiteFamily QzoneFamily();
-SiteFamily AlbumsFamily();
+SiteFamily BaiduFamily();
+SiteFamily NeteaseFamily();
 SiteFamily TiebaFamily();
 SiteFamily RenrenFamily();
-SiteFamily GalleryFamily();
+SiteFamily SinaFamily();
+SiteFamily PocoFamily();
+SiteFamily Home51Family();
+SiteFamily ZolFamily();
+SiteFamily PchomeFamily();
 SiteFamily WeiboFamily();
 SiteFamily InstagramFamily();
 SiteFamily YupooFamily();
 SiteFamily DoubanFamily();
 SiteFamily StoresFamily();
-SiteFamily PortfolioFamily();
+SiteFamily MokoFamily();
+SiteFamily BabytreeFamily();
+SiteFamily PconlineFamily();
+SiteFamily HupuFamily();
+SiteFamily LofterFamily();
+SiteFamily TopitFamily();
 SiteFamily JdFamily();
 SiteFamily WsxcFamily();
 SiteFamily HuabanFamily();
@@ -24,9 +34,11 @@ SiteFamily DuitangFamily();
 
 std::vector<SiteFamily> SiteFamilies() {
     return {
-        QzoneFamily(),  AlbumsFamily(), GalleryFamily(), WeiboFamily(),     PortfolioFamily(),
-        WsxcFamily(),   TiebaFamily(),  RenrenFamily(),  InstagramFamily(), YupooFamily(),
-        DoubanFamily(), StoresFamily(), JdFamily(),      DuitangFamily(),   HuabanFamily(),
+        QzoneFamily(),    BaiduFamily(),    NeteaseFamily(), SinaFamily(),      PocoFamily(),
+        Home51Family(),   ZolFamily(),      PchomeFamily(),  WeiboFamily(),     MokoFamily(),
+        BabytreeFamily(), PconlineFamily(), HupuFamily(),    LofterFamily(),    TopitFamily(),
+        WsxcFamily(),     TiebaFamily(),    RenrenFamily(),  InstagramFamily(), YupooFamily(),
+        DoubanFamily(),   StoresFamily(),   JdFamily(),      DuitangFamily(),   HuabanFamily(),
     };
 }
 

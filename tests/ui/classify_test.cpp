@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "windowfixture.h"
 
-#include "adapters/gallery/galleryhosts.h"
 #include "adapters/qzone/qzonehosts.h"
 #include "adapters/qzone/qzonesubtypes.h"
 #include "adapters/weibo/weibohosts.h"
 #include "adapters/yupoo/yupoohosts.h"
+#include "adapters/zol/zolhosts.h"
 #include "core/catalogue.h"
 
 #include <QClipboard>
@@ -36,7 +36,7 @@ TEST_F(WindowTest, TypedAddressesSwitchCategoryAndSubType) {
         {QStringLiteral("https://www.") + YupooHosts::yupooMarker(), Category::Yupoo, std::nullopt},
         {QStringLiteral("67890"), Category::Yupoo, std::nullopt},
         {QStringLiteral("https://example.org/x"), Category::Yupoo, std::nullopt},
-        {QStringLiteral("https://item.") + GalleryHosts::zolMarker() + QStringLiteral("/1.html"),
+        {QStringLiteral("https://item.") + ZolHosts::zolMarker() + QStringLiteral("/1.html"),
          Category::Jd, std::nullopt},
         {QStringLiteral("https://") + WeiboHosts::weiboMarker() + QStringLiteral("u/1"),
          Category::Sina, std::nullopt},

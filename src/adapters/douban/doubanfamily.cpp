@@ -2,7 +2,7 @@
 #include "adapters/common/dispatchkit.h"
 #include "adapters/douban/doubanadapters.h"
 #include "adapters/douban/doubanhosts.h"
-#include "adapters/gallery/gallerysubtypes.h"
+#include "adapters/pchome/pchomesubtypes.h"
 #include "core/addressclass.h"
 #include "core/catalogue.h"
 #include "core/sitetable.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/albums/albumshosts.h"
+#include "adapters/baidu/baiduhosts.h"
 #include "adapters/common/adapterkit.h"
 #include "adapters/common/privatealbum.h"
 #include "adapters/tieba/tiebaadapters.h"
@@ -81,7 +81,7 @@ void TiebaListPhotos(PictureContext& ctx, int albumIndex) {
     if (album.key.isEmpty())
         return;
     const QString forum = ctx.listing().text(TextSlot::First);
-    const QString loginPage = Https(AlbumsHosts::baiduAlbumHost(),
+    const QString loginPage = Https(BaiduHosts::baiduAlbumHost(),
                                     QStringLiteral("/picture/album/list/") + QueryValue(album.key));
     ReadAlbumPages(ctx, album, loginPage, [&](int pageIndex, PageWalk& walk) -> std::optional<int> {
         const QString text = FetchPage(

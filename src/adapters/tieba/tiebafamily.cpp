@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/albums/albumssubtypes.h"
+#include "adapters/baidu/baidusubtypes.h"
 #include "adapters/common/adapterkit.h"
 #include "adapters/common/dispatchkit.h"
 #include "adapters/tieba/tiebaadapters.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
 #include "adapters/common/dispatchkit.h"
-#include "adapters/gallery/gallerysubtypes.h"
+#include "adapters/sina/sinasubtypes.h"
 #include "adapters/weibo/sinalogin.h"
 #include "adapters/weibo/weiboadapters.h"
 #include "adapters/weibo/weibohosts.h"

@@ -3,7 +3,7 @@
 #include "adapters/douban/doubanhosts.h"
 #include "jobs/downloadjob.h"
 #include "sites/clirunner.h"
-#include "sites/portfolio/portfoliosite.h"
+#include "sites/common/portfoliosite.h"
 
 #include <map>
 

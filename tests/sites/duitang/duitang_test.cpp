@@ -3,7 +3,7 @@
 #include "adapters/huaban/huabansubtypes.h"
 #include "core/catalogue.h"
 #include "sites/clirunner.h"
-#include "sites/portfolio/portfoliosite.h"
+#include "sites/common/portfoliosite.h"
 
 #include <QTemporaryDir>
 

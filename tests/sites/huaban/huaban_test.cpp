@@ -5,7 +5,7 @@
 #include "net/cookiejar.h"
 #include "net/pacer.h"
 #include "sites/clirunner.h"
-#include "sites/portfolio/portfoliosite.h"
+#include "sites/common/portfoliosite.h"
 
 #include <QNetworkCookie>
 #include <QUrl>

@@ -2,7 +2,7 @@
 #include "adapters/instagram/instagramadapters.h"
 #include "net/cookiejar.h"
 #include "sites/clirunner.h"
-#include "sites/portfolio/portfoliosite.h"
+#include "sites/common/portfoliosite.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -4,7 +4,7 @@
 #include "core/albumrow.h"
 #include "core/catalogue.h"
 #include "jobs/downloadjob.h"
-#include "sites/portfolio/portfoliosite.h"
+#include "sites/common/portfoliosite.h"
 
 namespace phodex::test {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "sites/clirunner.h"
-#include "sites/portfolio/portfoliosite.h"
+#include "sites/common/portfoliosite.h"
 
 namespace phodex::test {
 namespace {

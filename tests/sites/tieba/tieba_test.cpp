@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/albums/albumssubtypes.h"
+#include "adapters/baidu/baidusubtypes.h"
 #include "adapters/tieba/tiebaadapters.h"
 #include "core/catalogue.h"
-#include "sites/portfolio/portfoliosite.h"
+#include "sites/common/portfoliosite.h"
 
 namespace phodex::test {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/gallery/gallerysubtypes.h"
+#include "adapters/sina/sinasubtypes.h"
 #include "core/catalogue.h"
 #include "jobs/downloadjob.h"
 #include "weibosite.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/gallery/gallerysubtypes.h"
+#include "adapters/sina/sinasubtypes.h"
 #include "adapters/weibo/weiboadapters.h"
 #include "core/catalogue.h"
 #include "jobs/addpicture.h"

@@ -4,7 +4,7 @@
 #include "core/catalogue.h"
 #include "jobs/downloadjob.h"
 #include "net/cookiejar.h"
-#include "sites/portfolio/portfoliosite.h"
+#include "sites/common/portfoliosite.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
 #include "adapters/huaban/huabanhosts.h"
-#include "adapters/portfolio/portfoliohosts.h"
+#include "adapters/moko/mokohosts.h"
 #include "adapters/qzone/qzonehosts.h"
 #include "adapters/weibo/weibohosts.h"
 #include "core/catalogue.h"
@@ -67,7 +67,7 @@ TEST(SiteHosts, SecureAddressesAreBuiltOnTheRoleHost) {
         QString address;
     };
     const Case cases[] = {
-        {.host = PortfolioHosts::mokoHost(),
+        {.host = MokoHosts::mokoHost(),
          .path = QStringLiteral("/"),
          .address = QStringLiteral("https://www.moko.cc/")},
         {.host = WeiboHosts::weiboHost(),

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The variants keep the numbers the command line prints.
-#include "adapters/albums/albumssubtypes.h"
-#include "adapters/gallery/gallerysubtypes.h"
+#include "adapters/babytree/babytreesubtypes.h"
+#include "adapters/baidu/baidusubtypes.h"
 #include "adapters/huaban/huabansubtypes.h"
 #include "adapters/instagram/instagramsubtypes.h"
 #include "adapters/jd/jdsubtypes.h"
-#include "adapters/portfolio/portfoliosubtypes.h"
+#include "adapters/netease/neteasesubtypes.h"
+#include "adapters/pchome/pchomesubtypes.h"
 #include "adapters/qzone/qzonesubtypes.h"
 #include "adapters/renren/renrensubtypes.h"
+#include "adapters/sina/sinasubtypes.h"
 #include "adapters/stores/storessubtypes.h"
 #include "adapters/wsxc/wsxcsubtypes.h"
 #include "adapters/yupoo/yupoosubtypes.h"
+#include "adapters/zol/zolsubtypes.h"
 #include "core/catalogue.h"
 #include "core/subtype.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "dispatchfixture.h"
 
-#include "adapters/albums/albumssubtypes.h"
+#include "adapters/baidu/baidusubtypes.h"
 #include "adapters/huaban/huabansubtypes.h"
 #include "adapters/qzone/qzonesubtypes.h"
 #include "adapters/qzone/shuoshuo.h"
