@@ -3,7 +3,7 @@
 #include "adapters/babytree/babytreehosts.h"
 #include "adapters/common/adapterkit.h"
 #include "adapters/common/gallerykit.h"
-#include "adapters/common/portfoliokit.h"
+#include "adapters/common/pathkit.h"
 #include "core/jobcontext.h"
 #include "core/pagewalk.h"
 #include "download/sanitizename.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
 #include "adapters/common/gallerykit.h"
-#include "adapters/common/portfoliokit.h"
+#include "adapters/common/pathkit.h"
 #include "adapters/hupu/hupuadapters.h"
 #include "adapters/hupu/hupuhosts.h"
 #include "core/jobcontext.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
-#include "adapters/common/portfoliokit.h"
+#include "adapters/common/pathkit.h"
 #include "adapters/lofter/lofteradapters.h"
 #include "adapters/lofter/lofterhosts.h"
 #include "core/jobcontext.h"

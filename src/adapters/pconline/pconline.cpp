@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
 #include "adapters/common/gallerykit.h"
-#include "adapters/common/portfoliokit.h"
+#include "adapters/common/pathkit.h"
 #include "adapters/pconline/pconlineadapters.h"
 #include "adapters/pconline/pconlinehosts.h"
 #include "core/jobcontext.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adapters/common/adapterkit.h"
 #include "adapters/common/gallerykit.h"
-#include "adapters/common/portfoliokit.h"
+#include "adapters/common/pathkit.h"
 #include "adapters/topit/topitadapters.h"
 #include "adapters/topit/topithosts.h"
 #include "core/jobcontext.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "adapters/common/portfoliokit.h"
+#include "adapters/common/pathkit.h"
 
 #include "adapters/common/adapterkit.h"
 

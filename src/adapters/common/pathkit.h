@@ -7,8 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
-// What the portfolio sites have in common: picture sizes named in the file
-// name, and only there.
+// Picture addresses whose sizes are named in the file name, and only there:
+// rewriting that part without touching folders or host.
 namespace phodex {
 
 // Replaces the last `from` within the file name of url (the part after its
