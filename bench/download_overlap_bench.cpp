@@ -6,6 +6,12 @@
 //
 //   download_overlap_bench [--albums N] [--pages N] [--per-page N] [--page-ms MS]
 //                          [--delay-ms MS] [--threads N] [--runs N]
+//                          [--shape equal|big-first|alternate] [--jitter 0|1]
+//
+// The shapes give the albums different sizes: big-first makes the first
+// album six times --pages and every other one page; alternate gives the even
+// albums twice --pages and the odd ones one page. --jitter 1 spreads each
+// picture's answer between a quarter and 1.75 times --delay-ms.
 #include "adapters/sitetable.h"
 #include "core/pagewalk.h"
 #include "core/seams/browserbridge.h"
@@ -36,6 +42,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -52,6 +59,30 @@ struct Options {
     int delayMs = 200; // until a picture answers
     int threads = 4;
     int runs = 3;
+    std::string shape = "equal";
+    bool jitter = false;
+
+    // Album a's pages (0-based a).
+    int pagesOf(int a) const {
+        if (shape == "big-first")
+            return a == 0 ? pages * 6 : 1;
+        if (shape == "alternate")
+            return a % 2 == 0 ? pages * 2 : 1;
+        return pages;
+    }
+    int pictures() const {
+        int total = 0;
+        for (int a = 0; a < albums; ++a)
+            total += pagesOf(a) * perPage;
+        return total;
+    }
+    // How long the picture at path takes to answer.
+    int delayOf(const std::string& path) const {
+        if (!jitter)
+            return delayMs;
+        const std::size_t spread = std::hash<std::string>{}(path) % 151;
+        return int(delayMs * (25 + spread) / 100);
+    }
 };
 
 Options parseOptions(int argc, char** argv) {
@@ -73,6 +104,10 @@ Options parseOptions(int argc, char** argv) {
             o.threads = value;
         else if (arg == "--runs")
             o.runs = value;
+        else if (arg == "--shape")
+            o.shape = argv[i + 1];
+        else if (arg == "--jitter")
+            o.jitter = value != 0;
     }
     return o;
 }
@@ -81,13 +116,14 @@ constexpr Category kBenchCategory = categoryAt(kCategoryCount);
 constexpr PictureOp kBenchPictureOp = "BenchListPhotos";
 const QString kHost = QStringLiteral("album.bench.example");
 
-// Album page p of album a: its pictures, and a link to the next page.
+// Album page p of album "a<N>" (1-based N): its pictures, and a link to the next page.
 std::string AlbumPage(const Options& o, const std::string& album, int page) {
+    const int pages = o.pagesOf(std::atoi(album.c_str() + 1) - 1);
     std::string body = "<html>";
     for (int i = 0; i < o.perPage; ++i)
         body += "<img src=\"http://pics.bench.example/p/" + album + "-" +
                 std::to_string((page - 1) * o.perPage + i) + ".jpg\">\n";
-    if (page < o.pages)
+    if (page < pages)
         body += "<a class=\"next\">";
     return body + "</html>";
 }
@@ -98,9 +134,9 @@ void Serve(FakeSite& site, const Options& o) {
         res.set_content(AlbumPage(o, req.path.substr(7), page), "text/html; charset=utf-8");
     });
     const std::string picture = std::string("\xFF\xD8\xFF\xE0", 4) + std::string(30000, 'p');
-    site.get("/p/*", [o, picture](const httplib::Request&, httplib::Response& res) {
+    site.get("/p/*", [o, picture](const httplib::Request& req, httplib::Response& res) {
         // The picture host's own slowness.
-        std::this_thread::sleep_for(std::chrono::milliseconds(o.delayMs));
+        std::this_thread::sleep_for(std::chrono::milliseconds(o.delayOf(req.path)));
         res.set_content(picture, "image/jpeg");
     });
 }
@@ -233,10 +269,11 @@ private:
 int main(int argc, char** argv) {
     phodex::InstallProgramSites();
     const Options o = parseOptions(argc, argv);
-    const int pictures = o.albums * o.pages * o.perPage;
-    std::printf("%d albums x %d pages x %d pictures, %d ms before each page, pictures answer "
-                "after %d ms, %d threads\n",
-                o.albums, o.pages, o.perPage, o.pageMs, o.delayMs, o.threads);
+    const int pictures = o.pictures();
+    std::printf("%d albums (%s, %d pages) x %d pictures a page, %d pictures, %d ms before each "
+                "page, pictures answer after %d ms%s, %d threads\n",
+                o.albums, o.shape.c_str(), o.pages, o.perPage, pictures, o.pageMs, o.delayMs,
+                o.jitter ? " (spread)" : "", o.threads);
     Bench bench(o);
     bool complete = true;
     for (int run = 1; run <= o.runs; ++run) {
