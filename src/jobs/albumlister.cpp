@@ -53,38 +53,45 @@ std::unique_ptr<ListedAlbum> AlbumLister::take(size_t k) {
         album->list();
         return album;
     }
-    ListedAlbum* listing = nullptr;
+    ListedAlbum* turn = nullptr;
     {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [&] { return m_ended || (m_next && m_nextAt == k); });
-        if (!m_next || m_nextAt != k)
+        m_changed.wait(lock, [&] { return m_ended || k < m_started; });
+        if (k >= m_started || k != m_taken)
             return nullptr;
-        listing = m_next.get();
+        // Only this thread pops, so the album stays where it is meanwhile.
+        turn = m_waiting.front().get();
     }
     // Its turn has come: what it found so far, and the rest as it comes.
-    listing->release();
+    turn->release();
     std::unique_ptr<ListedAlbum> album;
     {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [&] { return m_nextDone; });
-        album = std::move(m_next);
-        m_allowed = k + 1;
+        m_changed.wait(lock, [&] { return k < m_listed; });
+        album = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        m_taken = k + 1;
+        m_waitingPictures -= album->ctx().listedCount();
     }
     m_changed.notify_all();
     return album;
 }
 
-// Makes the album at position k the one being listed once its turn has come;
+// Makes the album at position k the one being listed once the bounds allow;
 // nullptr when no further album is to be listed.
 ListedAlbum* AlbumLister::startAhead(size_t k) {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [&] { return m_closed || k <= m_allowed; });
+    // The album the taker waits for is always listed; the ones after it
+    // while the bounds allow.
+    m_changed.wait(lock, [&] {
+        return m_closed || k == m_taken ||
+               (k < m_taken + kAlbumsAhead && m_waitingPictures < kPicturesAhead);
+    });
     if (m_closed || m_job.session().downState.load() == JobState::StopRequested)
         return nullptr;
-    m_next = std::make_unique<ListedAlbum>(m_job, m_albums[k], true);
-    m_nextAt = k;
-    m_nextDone = false;
-    return m_next.get();
+    m_waiting.push_back(std::make_unique<ListedAlbum>(m_job, m_albums[k], true));
+    m_started = k + 1;
+    return m_waiting.back().get();
 }
 
 void AlbumLister::listAhead() {
@@ -98,7 +105,8 @@ void AlbumLister::listAhead() {
         listing->list();
         {
             std::lock_guard lock(m_mutex);
-            m_nextDone = true;
+            m_listed = k + 1;
+            m_waitingPictures += listing->ctx().listedCount();
         }
         m_changed.notify_all();
     }

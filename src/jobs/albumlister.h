@@ -7,6 +7,7 @@
 #include "jobs/jobthread.h"
 
 #include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -40,13 +41,19 @@ private:
     bool m_stopped = false;
 };
 
-// Lists the ticked albums in order. Ahead: on a thread of its own, at most one
-// album beyond the last one taken, so that an album is listed while the one
-// before it downloads; one album is listed at a time either way, so the
+// Lists the ticked albums in order. Ahead: on a thread of its own, as far
+// beyond the last album taken as kAlbumsAhead albums or kPicturesAhead listed
+// pictures allow, so that the small albums after a big one are listed while
+// the big one downloads; one album is listed at a time either way, so the
 // sites see the same requests in the same order. Otherwise each album is
 // listed when it is taken, on the taker's thread.
 class AlbumLister {
 public:
+    // What may wait listed, not yet taken: enough to keep the downloads fed
+    // while a few lists stay small in memory.
+    static constexpr size_t kAlbumsAhead = 8;
+    static constexpr int kPicturesAhead = 20000;
+
     AlbumLister(const DownloadJobContext& job, std::vector<int> albums, bool ahead);
     // Closes.
     ~AlbumLister();
@@ -70,13 +77,16 @@ private:
     bool m_ahead;
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    size_t m_allowed = 0;                // albums up to this position may be listed
-    std::unique_ptr<ListedAlbum> m_next; // being listed or listed, not yet taken
-    size_t m_nextAt = 0;
-    bool m_nextDone = false;
-    bool m_ended = false;  // the listing thread starts no further album
-    bool m_closed = false; // the taker wants no further album
-    JobThread m_thread;    // last: it ends before the rest goes
+    // The albums started and not yet taken, in order: the first is at
+    // position m_taken; all are listed but the last while m_listed < m_started.
+    std::deque<std::unique_ptr<ListedAlbum>> m_waiting;
+    size_t m_taken = 0;        // albums taken
+    size_t m_started = 0;      // albums whose listing began
+    size_t m_listed = 0;       // albums whose listing ended
+    int m_waitingPictures = 0; // pictures of the listed albums not yet taken
+    bool m_ended = false;      // the listing thread starts no further album
+    bool m_closed = false;     // the taker wants no further album
+    JobThread m_thread;        // last: it ends before the rest goes
 };
 
 } // namespace phodex

@@ -5,12 +5,15 @@
 #include "downloadjobfixture.h"
 
 #include "download/manager.h"
+#include "jobs/albumlister.h"
 #include "jobs/downloadjobmarker.h"
 #include "support/eventually.h"
 
 #include <QDirIterator>
 
+#include <algorithm>
 #include <atomic>
+#include <numeric>
 
 namespace phodex::test {
 namespace {
@@ -59,10 +62,10 @@ QStringList PartFilesUnder(const QString& folder) {
     return parts;
 }
 
-// With several download threads the next album is listed while the first
-// one's pictures are still on their way; with one thread it is listed only
-// after them. Either way each album gets its own pictures, title file and
-// marker, and the window shows the albums one after the other as before.
+// With several download threads the next albums are listed while the first
+// one's pictures are still on their way; with one thread each is listed only
+// after the one before it has downloaded. Either way each album gets its own pictures, title file
+// and marker, and the window shows the albums one after the other as before.
 TEST_F(DownloadOverlap, PerAlbumStepsStayInOrderWhetherTheNextAlbumIsListedAheadOrNot) {
     struct Case {
         const char* name;
@@ -80,14 +83,16 @@ TEST_F(DownloadOverlap, PerAlbumStepsStayInOrderWhetherTheNextAlbumIsListedAhead
         });
         ServeOwner(kAlbums);
         ListOwner();
-        // The first album's pictures answer once the second album's page was
-        // asked for, or at once when it was not asked for yet.
+        // The first album's pictures answer once the other albums' pages were
+        // asked for, or at once when they are not asked for yet.
         std::atomic<bool> secondListedMeanwhile{false}, thirdListedMeanwhile{false};
         site.get("/p/*", [&](const httplib::Request& req, httplib::Response& res) {
             const std::string file = req.path.substr(3);
             if (file <= "3.jpg") {
                 if (c.listedAhead)
-                    Eventually([&] { return site.countOf("/album/a2") > 0; });
+                    Eventually([&] {
+                        return site.countOf("/album/a2") > 0 && site.countOf("/album/a3") > 0;
+                    });
                 if (site.countOf("/album/a2") > 0)
                     secondListedMeanwhile = true;
                 if (site.countOf("/album/a3") > 0)
@@ -102,7 +107,7 @@ TEST_F(DownloadOverlap, PerAlbumStepsStayInOrderWhetherTheNextAlbumIsListedAhead
         EXPECT_EQ(result.saved, 7);
         EXPECT_FALSE(result.stopped);
         EXPECT_EQ(secondListedMeanwhile.load(), c.listedAhead);
-        EXPECT_FALSE(thirdListedMeanwhile.load()) << "at most one album is listed ahead";
+        EXPECT_EQ(thirdListedMeanwhile.load(), c.listedAhead);
 
         QStringList expected = AlbumLines(1, 3, 3) + AlbumLines(2, 3, 3) + AlbumLines(3, 3, 1);
         expected << QStringLiteral("status:下载完毕") << QStringLiteral("detail:");
@@ -125,6 +130,48 @@ TEST_F(DownloadOverlap, PerAlbumStepsStayInOrderWhetherTheNextAlbumIsListedAhead
         }
         site.clearRequests();
     }
+}
+
+// While the first album downloads the lister runs ahead as far as its bound
+// (kAlbumsAhead albums waiting after the one downloading), and no further:
+// the next album is listed only once the first has gone to the downloads.
+TEST_F(DownloadOverlap, TheListerRunsAheadAsFarAsItsBound) {
+    constexpr int kCount = int(AlbumLister::kAlbumsAhead) + 4;
+    std::vector<std::pair<std::string, std::vector<TestPicture>>> albums;
+    for (int a = 1; a <= kCount; ++a)
+        albums.push_back({"Album " + std::to_string(a), {{std::to_string(a) + ".jpg", "p"}}});
+    ServeOwner(albums);
+    ListOwner();
+    const std::string lastAllowed = "/album/a" + std::to_string(AlbumLister::kAlbumsAhead + 1);
+    const std::string firstHeld = "/album/a" + std::to_string(AlbumLister::kAlbumsAhead + 2);
+    std::atomic<bool> reachedBound{false}, passedBound{false};
+    site.get("/p/*", [&](const httplib::Request& req, httplib::Response& res) {
+        const std::string file = req.path.substr(3);
+        if (file == "1.jpg") {
+            reachedBound = Eventually([&] { return site.countOf(lastAllowed) > 0; });
+            passedBound = site.countOf(firstHeld) > 0;
+        }
+        res.set_content(PictureBytes(file), "image/jpeg");
+    });
+    std::vector<int> all(kCount);
+    std::iota(all.begin(), all.end(), 0);
+
+    const DownloadJobResult result = Download(all);
+
+    EXPECT_EQ(result.saved, kCount);
+    EXPECT_TRUE(reachedBound.load());
+    EXPECT_FALSE(passedBound.load());
+    // Still the albums' order.
+    std::vector<std::string> order;
+    for (const ReceivedRequest& request : site.requests()) {
+        if (request.path.rfind("/album/", 0) == 0 &&
+            std::find(order.begin(), order.end(), request.path) == order.end())
+            order.push_back(request.path);
+    }
+    std::vector<std::string> expected;
+    for (int a = 1; a <= kCount; ++a)
+        expected.push_back("/album/a" + std::to_string(a));
+    EXPECT_EQ(order, expected);
 }
 
 // A stop while the first album downloads and the second is being listed:
