@@ -2,8 +2,10 @@
 #include "settings/extension.h"
 
 #include "settings/ini.h"
+#include "settings/initext.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace phodex {
@@ -54,7 +56,11 @@ void ReadExtensionSettings(const QString& workDir, const std::vector<ExtensionSw
                            ExtensionSettings& settings) {
     const QString path = QDir(workDir).filePath(QString::fromUtf16(kExtensionIniName));
     const bool present = QFileInfo(path).isFile();
-    const CIni ini(path);
+    // Read and decoded once for all switches; a file that cannot be read
+    // holds no key.
+    QString text;
+    if (QFile file(path); present && file.open(QIODevice::ReadOnly))
+        text = DecodeIniText(file.readAll());
     for (const ExtensionSwitch& entry : switches) {
         if (!present) {
             if (entry.resetWithoutFile)
@@ -62,7 +68,7 @@ void ReadExtensionSettings(const QString& workDir, const std::vector<ExtensionSw
             continue;
         }
         const std::optional<QString> value =
-            ini.Find(QString::fromUtf16(entry.section), QString::fromUtf16(entry.name));
+            FindIniValue(text, QString::fromUtf16(entry.section), QString::fromUtf16(entry.name));
         if (value)
             settings.set(entry, *value);
         else

@@ -26,10 +26,6 @@ QString CIni::GetString(const QString& section, const QString& key,
     return ReadValue(m_path, section, key).value_or(defaultValue);
 }
 
-std::optional<QString> CIni::Find(const QString& section, const QString& key) const {
-    return ReadValue(m_path, section, key);
-}
-
 int CIni::GetInt(const QString& section, const QString& key, int defaultValue) const {
     const std::optional<QString> value = ReadValue(m_path, section, key);
     if (!value || value->isEmpty())

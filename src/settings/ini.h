@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringView>
 
-#include <optional>
 #include <utility>
 
 namespace phodex {
@@ -24,8 +23,6 @@ public:
     // The leading decimal number of the value's first 64 characters (0 when
     // it has no digits); defaultValue when the key is absent or empty.
     int GetInt(const QString& section, const QString& key, int defaultValue) const;
-    // The key's value as written; nullopt when the file or the key is absent.
-    std::optional<QString> Find(const QString& section, const QString& key) const;
 
 private:
     QString m_path;
